@@ -42,6 +42,8 @@ struct SectionInfo {
     /// The position in its chapter, from 1.
     int SectionIndex = 0;
     int ThemeID = 0;
+    /// The date of the row's content as YYYYMMDD. Saved extra words carry it.
+    int VersionID = 0;
     /// Clearing the level asks the player for a rating.
     bool needAppEvaluate = false;
     std::optional<FirstRewardInfo> FirstReward;

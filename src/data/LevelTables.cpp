@@ -40,6 +40,7 @@ SectionInfo readSection(const TableValue& row) {
             .Name = row["Name"].asInt(),
             .SectionIndex = row["SectionIndex"].asInt(),
             .ThemeID = row["ThemeID"].asInt(),
+            .VersionID = row["VersionID"].asInt(),
             .needAppEvaluate = row["needAppEvaluate"].asFlag(),
             .FirstReward = readFirstReward(row.find("FirstReward")),
             .TigerRandomRange = readCoinRange(row.find("TigerRandomRange")),
