@@ -18,7 +18,7 @@ constexpr double kLoudnessWindow = 0.2;
 constexpr double kEffectRoom = 0.9;
 constexpr double kMusicRoom = 2.2;
 constexpr double kFadeOut = 0.06;
-constexpr double kWordsStart = 0.12;
+constexpr double kWordsStart = 0.18;
 
 constexpr double kUnheardHertz = 80;
 constexpr double kPresenceHertz = 1700;

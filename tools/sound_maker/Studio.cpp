@@ -17,11 +17,12 @@ namespace {
 constexpr auto kVoice =
     "-voice slt --setf int_f0_target_mean=215 --setf int_f0_target_stddev=42 --setf duration_stretch=1.1";
 
-/// A slightly smaller throat sounds like a smile. Then body, less boxiness, presence, and even syllables.
+/// A slightly smaller throat sounds like a smile. Then less boom, more presence, a softer "s" and even
+/// syllables.
 constexpr auto kVoiceEffects =
-    "gain -9 speed 1.06 rate -v 44100 highpass 120 equalizer 260 1q 1.5 equalizer 900 1q -2 treble 6 3000 "
-    "norm -3 silence 1 0.005 0.6% reverse silence 1 0.005 0.4% fade h 0.03 reverse fade h 0.008 "
-    "compand 0.004,0.08 6:-60,-60,-24,-18,0,-8 0 -20 0.004 norm -1";
+    "gain -9 speed 1.06 rate -v 44100 highpass 120 equalizer 230 1q -4 equalizer 2800 0.6q 5 "
+    "equalizer 7200 2q -3 norm -3 silence 1 0.005 0.6% reverse silence 1 0.002 0.3% fade h 0.01 reverse "
+    "fade h 0.008 compand 0.004,0.08 6:-60,-60,-24,-18,0,-8 0 -20 0.004 norm -1";
 
 /// lame's header frame records the encoder's delay and padding, which the decoder then leaves out.
 constexpr auto kEncoding = "--quiet --noreplaygain -V 4 -q 0 --resample 44.1";
@@ -62,7 +63,8 @@ Studio::~Studio() {
 Mono Studio::speak(const std::string& words) const {
     const std::string spoken = _strFolder + "/spoken.wav";
     const std::string polished = _strFolder + "/polished.f32";
-    run({{"flite"}, split(kVoice), {"-t", words, "-o", spoken}});
+    const bool isPhones = words.starts_with("pau ");
+    run({{"flite"}, split(kVoice), {isPhones ? "-p" : "-t", words, "-o", spoken}});
     run({{"sox", "-R", spoken, polished}, split(kVoiceEffects)});
 
     Mono voice(std::filesystem::file_size(polished) / sizeof(float));
