@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace host {
+
+/// A window with an OpenGL renderer. The game's picture fills as much of it as its shape allows.
+class Window {
+public:
+    enum class Kind {
+        kFitted,     ///< On the display, as large as suits it.
+        kExact,      ///< On the display, of the frame's size.
+        kOffscreen,  ///< Of the frame's size. Needs no display.
+    };
+
+    /// Throws `HostError` when there is no display or no OpenGL.
+    Window(Kind kind, platform::Size frame);
+    ~Window();
+
+    SDL_Window* handle() const;
+    SDL_Renderer* renderer() const;
+    /// Where the game's picture lies, in pixels from the upper left.
+    platform::Rect viewport() const;
+    bool isMinimised() const;
+
+private:
+    struct Handles;
+
+    platform::Size _frame;
+    std::unique_ptr<Handles> _pHandles;
+};
+
+}  // namespace host
