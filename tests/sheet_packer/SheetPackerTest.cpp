@@ -33,10 +33,16 @@ protected:
 };
 
 TEST(ArtExpressions, GiveTheirValues) {
-    const Lookup lookup = [](const std::string& name) { return name == "tone" ? "green" : name == "green.lip" ? "#204060" : "10"; };
+    const Lookup lookup = [](const std::string& name) {
+        return name == "tone" ? "green" : name == "green.lip" ? "#204060" : "10";
+    };
     const std::pair<const char*, const char*> cases[] = {
-        {"M{-w/4} {2+w*3-1}", "M-2.5 31"}, {"{(2+w)%5}", "2"},          {"{w*cos(90)}", "0"},
-        {"{{tone}.lip}", "#204060"},       {"{tone=='green'}{w>10}", "10"}, {"{darken({tone}.lip, .5)}", "#102030"},
+        {"M{-w/4} {2+w*3-1}", "M-2.5 31"},
+        {"{(2+w)%5}", "2"},
+        {"{w*cos(90)}", "0"},
+        {"{{tone}.lip}", "#204060"},
+        {"{tone=='green'}{w>10}", "10"},
+        {"{darken({tone}.lip, .5)}", "#102030"},
         {"{pick(4, 'A..C')}", "B"},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(interpolate(text, lookup), value) << text;
@@ -76,9 +82,12 @@ TEST_F(ArtSet, SaysWhereAFaultIs) {
 }
 
 TEST_F(ArtSet, BecomesASheetWithStraightAlphaAndNoDarkEdge) {
-    write("Set/own.svg", R"(<frame name="É.png" size="4 2" slice="1 0 1 0"><rect width="2" height="2" fill="#fff" opacity=".2"/></frame>)");
+    write(
+        "Set/own.svg",
+        R"(<frame name="É.png" size="4 2" slice="1 0 1 0"><rect width="2" height="2" fill="#fff" opacity=".2"/></frame>)");
     const Sheet sheet = makeSheet(load(), "Set1/");
-    EXPECT_THAT(sheet.plist, AllOf(HasSubstr("<key>Set1/É.png</key>"), HasSubstr(">2 2 4 2<"), HasSubstr(">1 0 1 0<")));
+    EXPECT_THAT(sheet.plist,
+                AllOf(HasSubstr("<key>Set1/É.png</key>"), HasSubstr(">2 2 4 2<"), HasSubstr(">1 0 1 0<")));
     EXPECT_EQ(sheet.picture.at(0, 0), (Pixel{255, 255, 255, 51})) << "the repeated edge";
     EXPECT_EQ(sheet.picture.at(4, 2), (Pixel{255, 255, 255, 0})) << "the clear pixel beside the shape";
 }
@@ -88,7 +97,8 @@ TEST_F(ArtSet, IsDrawnAgainOnlyWhenSomethingThatItUsesChanges) {
     const auto cache = [&] { return SheetCache(_root / "cache", load(), ""); };
     write("Set/own.svg", R"(<frame name="a" size="4 4"><use href="#outer"/></frame>)");
     const auto define = [&](const std::string& used, const std::string& unused) {
-        write("shared/palette.svg", "<defs><use id='outer' href='#inner'/><circle id='inner' r='" + used + "'/><circle id='other' r='" + unused + "'/></defs>");
+        write("shared/palette.svg", "<defs><use id='outer' href='#inner'/><circle id='inner' r='" + used +
+                                        "'/><circle id='other' r='" + unused + "'/></defs>");
     };
     define("1", "1");
     saveSheet(makeSheet(load(), ""), file);
