@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "sheet_packer/Expression.h"
 #include "sheet_packer/Packing.h"
 #include "sheet_packer/Sheet.h"
 #include "sheet_packer/SheetCache.h"
+#include "support/TemporaryFolder.h"
 
 namespace sheet_packer {
 namespace {
@@ -16,20 +15,14 @@ using testing::ThrowsMessage;
 
 class ArtSet : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = fs::temp_directory_path() / "glyphora-art-XXXXXX";
-        _root = mkdtemp(pattern.data());
-        write("shared/palette.svg", "");
-    }
-    void TearDown() override { fs::remove_all(_root); }
+    ArtSet() { write("shared/palette.svg", ""); }
 
-    void write(const std::string& name, const std::string& body) const {
-        fs::create_directories((_root / name).parent_path());
-        std::ofstream(_root / name) << "<art>\n" << body << "\n</art>";
+    void write(const std::string& name, const std::string& body) {
+        _root.write(name, "<art>\n" + body + "\n</art>");
     }
     std::vector<Frame> load() const { return loadFrames(_root / "Set", _root / "shared"); }
 
-    fs::path _root;
+    support::TemporaryFolder _root;
 };
 
 TEST(ArtExpressions, GiveTheirValues) {
