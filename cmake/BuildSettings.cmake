@@ -6,7 +6,7 @@ macro(glyphora_setting name type default description)
 endmacro()
 
 glyphora_setting(APPVersion STRING 1.4.6 "The game's version")
-glyphora_setting(versionRegion STRING "" "The region whose newest version the login asks about")
+glyphora_setting(versionRegion STRING "" "The region of this version, as the developer panel shows it")
 
 glyphora_setting(OPEN_ENCODE_DECODE_ON_MOBILE BOOL ON "Encode stored keys and values on phones")
 glyphora_setting(OPEN_DISPLAY_STATS BOOL OFF "Show the frame statistics")

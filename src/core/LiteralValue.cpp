@@ -35,18 +35,20 @@ std::string tableText(const LiteralValue& table) {
     const int length = table.size();
     for (int position = 1; position <= length; ++position) text += transformTableToStr(table[position]) + ',';
     for (const auto& [key, value] : table.entries()) {
-        const auto* number = std::get_if<double>(&key);
-        const LiteralValue keyValue =
-            number ? LiteralValue(*number) : LiteralValue(std::get<std::string>(key));
-        const int position = keyValue.asInt().value_or(0);
+        const int position = key.value().asInt().value_or(0);
         if (position >= 1 && position <= length) continue;
-        text += fmt::format("[{}]={},", transformTableToStr(keyValue), transformTableToStr(value));
+        text += fmt::format("[{}]={},", transformTableToStr(key.value()), transformTableToStr(value));
     }
     if (!text.empty()) text.pop_back();
     return '{' + text + '}';
 }
 
 }  // namespace
+
+LiteralValue LiteralValue::Key::value() const {
+    const auto* number = std::get_if<double>(this);
+    return number ? LiteralValue(*number) : LiteralValue(std::get<std::string>(*this));
+}
 
 LiteralValue LiteralValue::table() {
     LiteralValue value;

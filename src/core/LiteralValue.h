@@ -20,6 +20,8 @@ public:
         Key(int number) : variant(static_cast<double>(number)) {}
         Key(std::string text) : variant(std::move(text)) {}
         Key(const char* text) : variant(std::string(text)) {}
+
+        LiteralValue value() const;
     };
     using Table = std::map<Key, LiteralValue>;
 

@@ -1,5 +1,6 @@
 #include "data/LevelTables.h"
 
+#include "data/RowReaders.h"
 #include "data/TableReader.h"
 
 namespace glyphora {
@@ -26,11 +27,8 @@ std::optional<FirstRewardInfo> readFirstReward(const TableValue* reward) {
     return FirstRewardInfo{.coin = (*reward)["coin"].asInt(), .trigger = trigger && trigger->asFlag()};
 }
 
-std::optional<CoinRange> readCoinRange(const TableValue* range) {
-    if (!range) return std::nullopt;
-    const auto [min, max] = readPair(*range);
-    if (min > max) range->reject("ends below its start");
-    return CoinRange{min, max};
+std::optional<CoinRange> readTigerRange(const TableValue* range) {
+    return range ? std::optional(readCoinRange(*range)) : std::nullopt;
 }
 
 SectionInfo readSection(const TableValue& row) {
@@ -43,7 +41,7 @@ SectionInfo readSection(const TableValue& row) {
             .VersionID = row["VersionID"].asInt(),
             .needAppEvaluate = row["needAppEvaluate"].asFlag(),
             .FirstReward = readFirstReward(row.find("FirstReward")),
-            .TigerRandomRange = readCoinRange(row.find("TigerRandomRange")),
+            .TigerRandomRange = readTigerRange(row.find("TigerRandomRange")),
             .Letters = row["Letters"].asTexts(),
             .ExtraWords = row["ExtraWords"].asTexts()};
 }

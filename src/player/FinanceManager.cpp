@@ -1,0 +1,48 @@
+#include "player/FinanceManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "core/AudioManager.h"
+#include "core/EventManager.h"
+#include "core/StoredValues.h"
+#include "player/StoredFields.h"
+
+namespace glyphora {
+
+using kType::kFinance;
+
+void FinanceManager::load(int initialCoins) {
+    for (const auto& [type, initial] : {std::pair(kFinance::kCoin, initialCoins), {kFinance::kStar, 0}}) {
+        setValueByFinanceType(type, readNumber(std::string(keyOf(type)), {initial, INT_MIN, INT_MAX}));
+    }
+}
+
+int FinanceManager::getValueByFinanceType(kFinance type) const {
+    const auto balance = _tCurrency.find(type);
+    return balance == _tCurrency.end() ? 0 : balance->second;
+}
+
+void FinanceManager::setValueByFinanceType(kFinance type, int value) {
+    setStr(std::string(keyOf(type)), _tCurrency[type] = value);
+    EventManager::getInstance().dispatchEvent(FinanceUpdate{type, value});
+}
+
+int FinanceManager::addValueByFinanceType(kFinance type, int amount) {
+    const int balance = change(type, amount);
+    playEffect(strSoundCoin);
+    return balance;
+}
+
+int FinanceManager::subValueByFinanceType(kFinance type, int amount) {
+    return change(type, isEnoughForCost(type, amount) ? -static_cast<long long>(amount) : 0);
+}
+
+int FinanceManager::change(kFinance type, long long difference) {
+    const auto balance =
+        static_cast<int>(std::clamp<long long>(getValueByFinanceType(type) + difference, INT_MIN, INT_MAX));
+    setValueByFinanceType(type, balance);
+    return balance;
+}
+
+}  // namespace glyphora

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace glyphora {
+
+/// The scale at which dialogs and the board fit this device. Settled at the first call.
+float getAdaptationScale();
+
+/// The height kept free for the banner below the level's controls.
+float getBannerAdHeight();
+
+}  // namespace glyphora
