@@ -31,11 +31,8 @@ void Animation::addChannels(Node& node, Attributes& attributes, float delay) {
         {"visible", [](Node& n, float visible) { n.setVisible(visible >= 1); }},
     };
     for (const auto& [name, apply] : properties) {
-        const auto keys = attributes.text(name);
-        if (!keys) continue;
-        auto track = Track::parse(*keys);
-        if (!track)
-            attributes.fail(std::string(name) + " must be keys of the form \"time value [easing]; ...\"");
+        auto track = attributes.track(name);
+        if (!track) continue;
         length = std::max(length, delay + track->endTime());
         channels.push_back({node, std::move(*track), delay, apply});
     }

@@ -43,6 +43,9 @@ public:
     void play(std::shared_ptr<const Animation> animation, bool loop);
     void stop();
     bool isPlaying() const { return _pAnimation != nullptr; }
+    bool isLooping() const { return _bLoop; }
+    /// Seconds into the present round.
+    float time() const { return _fTime; }
     /// The callback may play another animation, or stop; the rest of this one is then dropped.
     void advance(float dt, const EventCallback& onEvent);
 

@@ -92,6 +92,14 @@ std::optional<Color> Attributes::color(std::string_view name) {
     return Color{byte(24), byte(16), byte(8), byte(0)};
 }
 
+std::optional<Track> Attributes::track(std::string_view name) {
+    const auto keys = text(name);
+    if (!keys) return std::nullopt;
+    auto parsed = Track::parse(*keys);
+    if (!parsed) failForm(name, "keys of the form \"time value [easing]; ...\"");
+    return parsed;
+}
+
 void Attributes::fail(const std::string& problem) const {
     _element.fail(problem);
 }

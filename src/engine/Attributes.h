@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/Track.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ public:
     std::optional<Size> size(std::string_view name);
     /// "#RRGGBB" or "#RRGGBBAA".
     std::optional<Color> color(std::string_view name);
+    /// "time value [easing]; ...".
+    std::optional<Track> track(std::string_view name);
 
     [[noreturn]] void fail(const std::string& problem) const;
     /// Fails for an attribute that nobody has asked for, which is most likely misspelled.

@@ -5,7 +5,9 @@
 #include "engine/FontCache.h"
 #include "engine/InputRouter.h"
 #include "engine/Layouts.h"
+#include "engine/ParticleEffects.h"
 #include "engine/Renderer.h"
+#include "engine/SkeletonData.h"
 #include "engine/SpriteFrames.h"
 #include "platform/Services.h"
 
@@ -17,6 +19,8 @@ struct Director::Parts {
     SpriteFrames frames;
     FontCache fonts;
     Layouts layouts;
+    ParticleEffects particles;
+    Skeletons skeletons;
 };
 
 Director::Director(float designHeight) {

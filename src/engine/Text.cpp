@@ -96,9 +96,23 @@ void Text::layOut() {
     Widget::setContentSize(_layout.fontSize > 0 ? _layout.size : _format.box);
 }
 
+Rect Text::getEndOfText() const {
+    constexpr float kDescent = 0.15f;
+    if (_layout.fontSize > 0)
+        return {_layout.end.x, _layout.end.y - kDescent * _layout.fontSize, 0, _layout.fontSize};
+    const Size box = _format.box;
+    return {box.width * _format.align.x, (box.height - _format.fontSize) * _format.align.y, 0,
+            _format.fontSize};
+}
+
 void Text::draw(Renderer& renderer, const DrawState& state) {
     Widget::draw(renderer, state);
-    if (_layout.characters.empty()) return;
+    // Looking up the characters is the costly part of a long list, most of whose rows are out of sight.
+    const Size size = getContentSize();
+    const Rect reach =
+        Rect::around(size.middle(), {size.width + _format.fontSize, size.height + _format.fontSize});
+    if (_layout.characters.empty() || !state.transform.apply(reach).intersects(renderer.visibleArea()))
+        return;
     const float outline = _fOutline * _layout.fontSize / _format.fontSize;
     if (_shadowColor.a > 0) drawGlyphs(renderer, state.tinted(_shadowColor), outline, _shadowOffset);
     if (outline > 0) drawGlyphs(renderer, state.tinted(_outlineColor), outline, {});

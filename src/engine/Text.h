@@ -23,6 +23,7 @@ public:
     /// Within the box: 0 is left or bottom, 1 right or top.
     void setAlignment(Vec2 align);
 
+    Color getTextColor() const { return _textColor; }
     void setTextColor(Color color) { _textColor = color; }
     /// A width of 0 takes the outline away, and a colour without alpha the shadow.
     void enableOutline(Color color, float width);
@@ -34,6 +35,8 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    /// Where a caret would stand: a line without width after the last character.
+    Rect getEndOfText() const;
 
 private:
     void layOut();

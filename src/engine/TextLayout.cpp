@@ -106,6 +106,7 @@ TextLayout::TextLayout(std::string_view text, platform::Font& font, const TextFo
             if (code != U' ') characters.push_back({code, {x - own, baseline}});
             previous = code;
         }
+        end = {x, baseline};
         baseline -= fontSize * kLineHeight + format.lineSpace;
     }
 }

@@ -34,6 +34,7 @@ struct TextLayout {
     TextLayout(std::string_view text, platform::Font& font, const TextFormat& format);
 
     std::vector<Character> characters;
+    Vec2 end;  ///< The pen after the last character.
     Size size;
     float fontSize = 0;  ///< After shrinking.
 };
