@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <random>
 
+#include "host/FileBytes.h"
 #include "host/HostError.h"
 
 namespace host {
@@ -29,6 +32,17 @@ Profile::Profile(const std::string& folder) : _strFolder(std::filesystem::absolu
 
 Profile::~Profile() {
     close(_nLockFile);
+}
+
+std::string Profile::deviceID() const {
+    constexpr std::size_t kLength = 32;
+    const std::string file = _strFolder + "/device-id";
+    std::string id = readFileStart(file, kLength);
+    if (id.size() == kLength && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+    std::random_device chance;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+    std::ofstream(file) << id << '\n';
+    return id;
 }
 
 }  // namespace host

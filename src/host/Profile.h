@@ -15,6 +15,8 @@ public:
 
     std::string storeFile() const { return _strFolder + "/save.db"; }
     std::string downloadFolder() const { return _strFolder + "/download"; }
+    /// A random name that is made once and tells nothing of the machine.
+    std::string deviceID() const;
 
 private:
     std::string _strFolder;

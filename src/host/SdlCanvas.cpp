@@ -202,6 +202,8 @@ void SdlCanvas::endLayer() {
 }
 
 void SdlCanvas::aimAtTopLayer() {
+    // A layer lies upside down to the window, and SDL works a clip out anew only when it has changed.
+    SDL_RenderSetClipRect(renderer(), nullptr);
     if (_nOpenLayers > 0) {
         SDL_SetRenderTarget(renderer(), _tLayers[_nOpenLayers - 1].texture.get());
     } else {

@@ -131,10 +131,10 @@ private:
         return fencedWidth({first, second}) - fencedWidth({first}) - fencedWidth({second}) + fencedWidth({});
     }
 
-    /// Bars at both ends keep ink that overhangs out of the measure.
+    /// A letter that kerns with nothing stands at both ends, to keep overhanging ink out of the measure.
     int fencedWidth(std::vector<Uint16> text) const {
-        text.insert(text.begin(), '|');
-        text.insert(text.end(), {'|', 0});
+        text.insert(text.begin(), 'H');
+        text.insert(text.end(), {'H', 0});
         int width = 0;
         TTF_SizeUNICODE(_pMeasuring.get(), text.data(), &width, nullptr);
         return width;

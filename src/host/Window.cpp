@@ -97,6 +97,14 @@ platform::Rect Window::viewport() const {
             size.width, size.height};
 }
 
+platform::Vec2 Window::toPixels(int mouseX, int mouseY) const {
+    int units = 1;
+    int pixels = 1;
+    SDL_GetWindowSize(handle(), &units, nullptr);
+    SDL_GL_GetDrawableSize(handle(), &pixels, nullptr);
+    return platform::Vec2{mouseX + 0.5f, mouseY + 0.5f} * (static_cast<float>(pixels) / units);
+}
+
 bool Window::isMinimised() const {
     return (SDL_GetWindowFlags(handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }

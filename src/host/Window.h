@@ -26,6 +26,9 @@ public:
     SDL_Renderer* renderer() const;
     /// Where the game's picture lies, in pixels from the upper left.
     platform::Rect viewport() const;
+    /// The pixel under the mouse. On a dense display the mouse's units are larger than pixels.
+    platform::Vec2 toPixels(int mouseX, int mouseY) const;
+    bool shows(int mouseX, int mouseY) const { return viewport().contains(toPixels(mouseX, mouseY)); }
     bool isMinimised() const;
 
 private:
