@@ -8,7 +8,7 @@ namespace level_maker {
 namespace {
 
 /// Beyond about this many of the best-counted French words, jargon outnumbers everyday speech.
-constexpr std::size_t kCommonFrenchWords = 5300;
+constexpr std::size_t kCommonFrenchWords = 4800;
 
 bool fitsWheel(const Word& word) {
     return word.size() <= kLargestWheel;

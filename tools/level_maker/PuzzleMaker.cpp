@@ -23,12 +23,15 @@ constexpr std::size_t kDraftsCompared = 24;
 constexpr int kCostPerUse = 1;
 constexpr int kCostPerLetterShort = 12;
 constexpr int kCostOfEndingInS = 12;
+/// The very commonest words are mostly grammar, such as THE and ITS, which are dull to find.
+constexpr int kGrammarWords = 70;
+constexpr int kCostOfGrammarWord = 35;
 constexpr int kWordCostNoise = 12;
 
 // The cost of a draft, on top of the mean cost of its words.
 constexpr int kCostPerMissingWord = 14;
 constexpr int kCostOfOtherWheelSize = 40;
-constexpr int kCostOfEarlierSeries = 45;
+constexpr int kCostOfEarlierSeries = 70;
 /// Letters that spell many words are kept for the levels that need many.
 constexpr int kCostPerSpareWord = 3;
 
@@ -168,8 +171,10 @@ std::optional<Puzzle> PuzzleMaker::finish(const Draft& draft, const Demand& dema
 }
 
 int PuzzleMaker::costOf(Rank rank) const {
-    const bool endsInS = _lexicon.answers()[rank].ends_with('S');
-    return static_cast<int>(std::sqrt(rank)) + _tUses[rank] * kCostPerUse + (endsInS ? kCostOfEndingInS : 0);
+    int cost = static_cast<int>(std::sqrt(rank)) + _tUses[rank] * kCostPerUse;
+    if (rank < kGrammarWords) cost += kCostOfGrammarWord;
+    if (_lexicon.answers()[rank].ends_with('S')) cost += kCostOfEndingInS;
+    return cost;
 }
 
 bool PuzzleMaker::clashes(const Word& word, const std::vector<Word>& chosen) const {
