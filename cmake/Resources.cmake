@@ -76,6 +76,13 @@ foreach(schema IN LISTS schemas)
     list(APPEND resource_files ${file})
 endforeach()
 
+find_path(WORDNET data.noun PATHS /usr/share/wordnet REQUIRED)
+file(GLOB crosswords CONFIGURE_DEPENDS ${res}/data/Table*CrossSection*EN.json)
+set(dictionary ${GLYPHORA_RES_DIR}/data/DictionaryEN.tsv)
+add_custom_command(OUTPUT ${dictionary} DEPENDS dictionary_maker ${crosswords} COMMENT "Making the dictionary" VERBATIM
+                   COMMAND dictionary_maker ${WORDNET} ${dictionary} ${crosswords})
+list(APPEND resource_files ${dictionary})
+
 # Removing a source configures the build again, which is the moment to drop what was made from it.
 file(GLOB_RECURSE stale ${GLYPHORA_RES_DIR}/*)
 list(REMOVE_ITEM stale ${resource_files})

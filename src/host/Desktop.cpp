@@ -12,6 +12,7 @@
 #include "host/DesktopBridge.h"
 #include "host/FrameLoop.h"
 #include "host/MixerAudio.h"
+#include "host/OfflineDictionary.h"
 #include "host/Profile.h"
 #include "host/SdlCanvas.h"
 #include "host/SdlFonts.h"
@@ -60,7 +61,8 @@ struct Desktop::Components {
     SqliteStore store{profile.storeFile(), diagnostics};
     SdlFonts fonts;
     MixerAudio audio{diagnostics};
-    CurlHttp http;
+    CurlHttp network;
+    OfflineDictionary http{network, resourceFolder()};
     ZipDownloader downloader{diagnostics};
     DesktopBridge bridge{options.model, profile.downloadFolder(), profile.deviceID(), canvas, diagnostics};
 };

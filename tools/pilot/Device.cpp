@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "host/CurlHttp.h"
+#include "host/OfflineDictionary.h"
 #include "host/Profile.h"
 #include "host/SdlFonts.h"
 #include "host/SqliteStore.h"
@@ -22,7 +23,8 @@ struct Device::Components {
     host::SdlCanvas canvas{options.model.frame, diagnostics};
     host::SdlFonts fonts;
     RecordingAudio audio;
-    host::CurlHttp http;
+    host::CurlHttp network;
+    host::OfflineDictionary http{network, resources};
     host::ZipDownloader downloader{diagnostics};
     ScriptedBridge bridge{options.model, profile.downloadFolder(), canvas};
 };
@@ -43,7 +45,7 @@ void Device::advance(float dt) {
 }
 
 bool Device::isWaitingForNetwork() const {
-    return _pComponents->http.isWaitingForServer() || _pComponents->downloader.isBusy();
+    return _pComponents->network.isWaitingForServer() || _pComponents->downloader.isBusy();
 }
 
 ManualClock& Device::clock() {
