@@ -28,9 +28,11 @@ Director::Director(float designHeight) {
     _visibleSize = {canvas.frameSize().width * designHeight / canvas.frameSize().height, designHeight};
     _pParts.reset(new Parts{InputRouter(_scene), Renderer(canvas, _visibleSize)});
     _scene.enter();
+    _overlay.enter();
 }
 
 Director::~Director() {
+    _overlay.removeAllChildren();
     clearScene();
 }
 
@@ -45,6 +47,15 @@ void Director::tick(float dt) {
         if (_tAwake[i]->_bRunning) _tAwake[i]->advance(dt);
     }
     if (_funcFrame) _funcFrame(dt);
+    endFrame();
+}
+
+void Director::tickOverlay(float dt) {
+    for (Node* node : std::vector(_tAwake)) {
+        const Node* root = node;
+        while (root->getParent()) root = root->getParent();
+        if (root == &_overlay) node->advance(dt);
+    }
     endFrame();
 }
 

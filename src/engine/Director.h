@@ -32,6 +32,11 @@ public:
     /// Removes every node, at once. For use outside a frame.
     void clearScene();
 
+    /// A second root, for what the device itself shows in front of the game. It is not drawn or touched with
+    /// the scene, and `tickOverlay` lets time pass for it alone.
+    Node& getOverlay() { return _overlay; }
+    void tickOverlay(float dt);
+
     void setFrameCallback(std::function<void(float dt)> callback) { _funcFrame = std::move(callback); }
     void setTimeScale(float scale) { _fTimeScale = scale; }
     float getAnimationInterval() const { return _fAnimationInterval; }
@@ -57,6 +62,7 @@ private:
 
     Size _visibleSize;
     Node _scene;
+    Node _overlay;
     std::unique_ptr<Parts> _pParts;
     std::vector<Node*> _tAwake;
     Node::Children _tRemoved;

@@ -45,8 +45,10 @@ private:
 };
 
 std::unique_ptr<Window> openWindow(const Options& options) {
-    return std::make_unique<Window>(options.exactFrame ? Window::Kind::kExact : Window::Kind::kFitted,
-                                    options.model.frame);
+    auto window = std::make_unique<Window>(options.exactFrame ? Window::Kind::kExact : Window::Kind::kFitted,
+                                           options.model.frame);
+    window->setIcon(Desktop::resourceFolder() + "/pic/WindowIcon1.png");
+    return window;
 }
 
 }  // namespace

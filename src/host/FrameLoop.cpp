@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "host/DesktopBridge.h"
+#include "host/Interlude.h"
 #include "host/MixerAudio.h"
 #include "host/SdlCanvas.h"
 #include "host/Window.h"
@@ -24,6 +25,8 @@ constexpr Seconds kLongestStep(0.1f);
 
 FrameLoop::FrameLoop(Client& client, SdlCanvas& canvas, DesktopBridge& bridge, MixerAudio& audio)
     : _client(client), _canvas(canvas), _bridge(bridge), _audio(audio), _input(canvas.window()) {}
+
+FrameLoop::~FrameLoop() = default;
 
 void FrameLoop::run() {
     Time::time_point lastStart = Time::now();
@@ -48,6 +51,8 @@ void FrameLoop::handleEvents() {
         } else if (event.type == SDL_DROPFILE) {
             _bridge.pickFile(event.drop.file);
             SDL_free(event.drop.file);
+        } else if (_pInterlude) {
+            _input.handle(event, _pInterlude->input(), false);
         } else {
             _input.handle(event, _client.input(), _client.isTyping());
         }
@@ -59,10 +64,24 @@ void FrameLoop::runFrame(float dt) {
     _audio.setSuspended(isMinimised);
     _bridge.poll();
     // Time stands still for a resting game, but its replies and downloads still arrive and are saved.
-    _client.tick(isMinimised ? 0 : dt);
+    _client.tick(isMinimised || _pInterlude ? 0 : dt);
     if (isMinimised) return;
+    if (_bridge.isShowingVideo()) runInterlude(dt);
     _client.draw();
+    if (_pInterlude) _pInterlude->draw();
     _canvas.present();
+}
+
+void FrameLoop::runInterlude(float dt) {
+    if (!_pInterlude) {
+        _input.cancelTouch();
+        _pInterlude = std::make_unique<Interlude>(_bridge.getCurrentLanguage());
+    }
+    const cst::VideoResult result = _pInterlude->advance(dt);
+    if (result == cst::VideoResult::kPending) return;
+    _input.cancelTouch();
+    _pInterlude.reset();
+    _bridge.finishRewardVideo(result);
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/Window.h"
 
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -76,6 +77,11 @@ Window::Window(Kind kind, Size frame) : _frame(frame) {
 }
 
 Window::~Window() = default;
+
+void Window::setIcon(const std::string& path) {
+    const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(path.c_str()));
+    if (icon) SDL_SetWindowIcon(handle(), icon.get());
+}
 
 SDL_Window* Window::handle() const {
     return _pHandles->window.get();

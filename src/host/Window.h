@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/Geometry.h"
 
@@ -21,6 +22,9 @@ public:
     /// Throws `HostError` when there is no display or no OpenGL.
     Window(Kind kind, platform::Size frame);
     ~Window();
+
+    /// A file that is no picture changes nothing.
+    void setIcon(const std::string& path);
 
     SDL_Window* handle() const;
     SDL_Renderer* renderer() const;
