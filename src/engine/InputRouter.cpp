@@ -69,8 +69,8 @@ std::vector<Handle<Node>> InputRouter::frontToBack(std::optional<Vec2> point) co
 
 void InputRouter::collect(Node& node, std::optional<Vec2> point, std::vector<Handle<Node>>& nodes) {
     if (!node._bVisible || (point && node._bClipping && !node.containsWorldPoint(*point))) return;
-    auto child = node._tChildren.rbegin();
     const auto end = node._tChildren.rend();
+    auto child = node._bChildrenTouchable ? node._tChildren.rbegin() : end;
     for (; child != end && (*child)->_nZOrder >= 0; ++child) collect(**child, point, nodes);
     nodes.emplace_back(node);
     for (; child != end; ++child) collect(**child, point, nodes);

@@ -120,6 +120,10 @@ public:
     bool isTouchEnabled() const { return _bTouchEnabled; }
     void setTouchEnabled(bool enabled) { _bTouchEnabled = enabled; }
     void setSwallowTouches(bool swallow) { _bSwallowTouches = swallow; }
+    /// While off, nothing below this node takes input, not even the rest of a touch that it had claimed.
+    void setChildrenTouchable(bool touchable) { _bChildrenTouchable = touchable; }
+    /// Shown, and not shut off from input by a parent.
+    bool isReachable() const;
 
     /// Takes what a layout file says of the node. An override calls its base first.
     virtual void configure(Attributes& attributes);
@@ -202,6 +206,7 @@ private:
     bool _bStepping = false;
     bool _bTouchEnabled = false;
     bool _bSwallowTouches = false;
+    bool _bChildrenTouchable = true;
 };
 
 }  // namespace engine
