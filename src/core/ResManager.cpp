@@ -7,7 +7,9 @@
 namespace glyphora {
 namespace {
 
-std::string sheetFile(const std::string& prefix, int number) { return prefix + std::to_string(number) + ".plist"; }
+std::string sheetFile(const std::string& prefix, int number) {
+    return prefix + std::to_string(number) + ".plist";
+}
 
 }  // namespace
 
@@ -29,8 +31,9 @@ void ResManager::removeFramesAndTextures(const std::string& prefix) {
 
 void ResManager::preLoadCache() {
     AudioManager::getInstance().preLoadAllSoundFiles();
-    for (const char* screen : {"TranslateLayer", "WinDialog", "DesktopUILayer", "AnswerNode", "FloatAmazingNode", "FloatExcellentNode",
-                               "FloatGreatNode", "FloatUnbelievableNode", "FloatWellDoneNode"}) {
+    for (const char* screen :
+         {"TranslateLayer", "WinDialog", "DesktopUILayer", "AnswerNode", "FloatAmazingNode",
+          "FloatExcellentNode", "FloatGreatNode", "FloatUnbelievableNode", "FloatWellDoneNode"}) {
         addFramesAndTextures(std::string(screen) + "ViewRes");
     }
 }

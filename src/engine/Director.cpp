@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/SkeletonData.h"
 #include "engine/SpriteFrames.h"
+#include "engine/TextField.h"
 #include "platform/Services.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ Director::~Director() {
 
 platform::InputSink& Director::input() {
     return _pParts->input;
+}
+
+bool Director::isTyping() const {
+    return TextField::hasFocusBelow(_scene);
 }
 
 void Director::tick(float dt) {

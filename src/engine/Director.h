@@ -22,6 +22,8 @@ public:
     Node& getScene() { return _scene; }
     Size getVisibleSize() const { return _visibleSize; }
     platform::InputSink& input();
+    /// Whether a text field has the keyboard.
+    bool isTyping() const;
 
     /// One frame: actions and stepping nodes, then the frame callback. Removed nodes are destroyed last.
     void tick(float dt);

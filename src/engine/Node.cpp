@@ -104,7 +104,9 @@ bool Node::isShown() const {
     return _bVisible && (!_pParent || _pParent->isShown());
 }
 
-bool Node::isReachable() const { return _bVisible && (!_pParent || (_pParent->_bChildrenTouchable && _pParent->isReachable())); }
+bool Node::isReachable() const {
+    return _bVisible && (!_pParent || (_pParent->_bChildrenTouchable && _pParent->isReachable()));
+}
 
 Transform Node::getTransform() const {
     return Transform::place(_position, _fRotation, _scale,

@@ -20,6 +20,15 @@ std::string withoutLastCharacter(std::string text) {
 
 }  // namespace
 
+bool TextField::hasFocusBelow(const Node& node) {
+    if (!node.isVisible()) return false;
+    if (const auto* field = dynamic_cast<const TextField*>(&node)) return field->hasFocus();
+    for (const auto& child : node.getChildren()) {
+        if (hasFocusBelow(*child)) return true;
+    }
+    return false;
+}
+
 void TextField::configure(Attributes& attributes) {
     Text::configure(attributes);
     if (auto length = attributes.number("max-length"))

@@ -11,6 +11,8 @@ public:
     TextField() { setTouchEnabled(true); }
 
     bool hasFocus() const { return _bFocused; }
+    /// Whether a visible field at or below `node` has the focus.
+    static bool hasFocusBelow(const Node& node);
 
     void configure(Attributes& attributes) override;
 

@@ -29,7 +29,8 @@ void Widget::configure(Attributes& attributes) {
 bool Widget::isHit(Vec2 point) const {
     const Size size = getContentSize();
     const Size reach{size.width + 2 * _fTouchMargin, size.height + 2 * _fTouchMargin};
-    return _bEnabled && isReachable() && Rect::around(size.middle(), reach).contains(convertToNodeSpace(point));
+    return _bEnabled && isReachable() &&
+           Rect::around(size.middle(), reach).contains(convertToNodeSpace(point));
 }
 
 bool Widget::isStillPressed(Vec2 point) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "host/Shake.h"
 #include "host/Window.h"
 
 namespace host {
@@ -11,12 +12,6 @@ using namespace platform;
 namespace {
 
 constexpr float kDesignHeight = 1366;
-
-/// The game takes a change of more than 1 g between two samples for a shake. The way back to rest is
-/// gentler than that, so that one press is one shake.
-void shake(InputSink& sink) {
-    for (const float sideways : {0.f, 1.5f, 0.75f, 0.f}) sink.accelerate({sideways, -1, 0});
-}
 
 void pressKey(const SDL_KeyboardEvent& key, InputSink& sink, bool isTyping) {
     // Erasing repeats while the key is held, so it cannot wait for the release.

@@ -23,7 +23,8 @@ public:
 
     /// Praises a run of correct words. Below 2 there is no praise, and `done` runs at once.
     virtual void showFloatNode(int combo, Done done) = 0;
-    virtual void showFlyParticles(const std::string& file, platform::Vec2 from, platform::Vec2 to, Done done) = 0;
+    virtual void showFlyParticles(const std::string& file, platform::Vec2 from, platform::Vec2 to,
+                                  Done done) = 0;
     /// Flies a pack of coins. It credits nothing; `done` runs when the pack has arrived and burst.
     virtual void showFlyFramesAnimation(int coins, platform::Vec2 from, platform::Vec2 to, Done done) = 0;
     /// The coin of the coin counter.

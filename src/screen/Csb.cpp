@@ -14,7 +14,8 @@ void setFrameEventHandler(engine::View& view, std::function<void(FrameEventFlags
     });
 }
 
-engine::View& playOneShot(engine::Node& parent, const std::string& name, const std::string& animation, engine::Vec2 position, int z) {
+engine::View& playOneShot(engine::Node& parent, const std::string& name, const std::string& animation,
+                          engine::Vec2 position, int z) {
     engine::View& view = parent.addChild(engine::View::load(name), z);
     view.setPosition(position);
     view.play(animation);

@@ -19,7 +19,8 @@ struct FrameEventFlags {
 void setFrameEventHandler(engine::View& view, std::function<void(FrameEventFlags)> handler);
 
 /// Adds the layout `name` to `parent`, plays `animation` once and takes the view away at its finish event.
-engine::View& playOneShot(engine::Node& parent, const std::string& name, const std::string& animation, engine::Vec2 position, int z = 0);
+engine::View& playOneShot(engine::Node& parent, const std::string& name, const std::string& animation,
+                          engine::Vec2 position, int z = 0);
 
 /// The base of the view bindings, which name the children of a layout that a screen works with:
 ///
@@ -32,7 +33,8 @@ class Csb {
         engine::View& view;
         std::string_view path;
 
-        /// A layout that lacks the child is reported, and gets a hidden stand-in so that the screen still works.
+        /// A layout that lacks the child is reported, and gets a hidden stand-in so that the screen still
+        /// works.
         template <class T>
         operator engine::Handle<T>() const {
             if (auto* found = dynamic_cast<T*>(view.find(path))) return found;

@@ -6,12 +6,14 @@
 namespace glyphora {
 
 void closeCurtain(Callback behind) {
-    uiManager().showLayerByName(screens::TranslateLayer, {TranslateLayerArgs::Way::kOut, std::move(behind)}, kZorder::kTranslateLayer);
+    uiManager().showLayerByName(screens::TranslateLayer, {TranslateLayerArgs::Way::kOut, std::move(behind)},
+                                kZorder::kTranslateLayer);
 }
 
 void openCurtain() {
     uiManager().removeLayerByName(screens::TranslateLayer);
-    uiManager().showLayerByName(screens::TranslateLayer, {TranslateLayerArgs::Way::kIn}, kZorder::kTranslateLayer);
+    uiManager().showLayerByName(screens::TranslateLayer, {TranslateLayerArgs::Way::kIn},
+                                kZorder::kTranslateLayer);
 }
 
 void gotoSessionBehindCurtain(kType::kSession kind, const ChapterSectionIDs& args) {

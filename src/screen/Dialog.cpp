@@ -3,7 +3,7 @@
 #include "core/AudioManager.h"
 #include "engine/ColorLayer.h"
 #include "engine/Widget.h"
-#include "player/Adaptation.h"
+#include "player/ScreenFit.h"
 
 namespace glyphora {
 namespace {
@@ -30,7 +30,8 @@ void Dialog::dimBackground() {
 void Dialog::showStartAni() {
     dimBackground();
     setScale(0);
-    runAction(act::sequence({act::scaleTo(kScaleSeconds, getAdaptationScale(), Ease::kBackOut), act::call([this] { showOver(); })}));
+    runAction(act::sequence({act::scaleTo(kScaleSeconds, getAdaptationScale(), Ease::kBackOut),
+                             act::call([this] { showOver(); })}));
 }
 
 void Dialog::closeSelf() {
@@ -44,7 +45,8 @@ void Dialog::closeSelf() {
 
 void Dialog::showEndAni() {
     stopAllActions();
-    runAction(act::sequence({act::scaleTo(kScaleSeconds, 0, Ease::kBackIn), act::call([this] { closeOver(); })}));
+    runAction(
+        act::sequence({act::scaleTo(kScaleSeconds, 0, Ease::kBackIn), act::call([this] { closeOver(); })}));
     _pColorLayer->stopAllActions();
     _pColorLayer->runAction(act::fadeOut(kUndimSeconds, Ease::kSineInOut));
 }

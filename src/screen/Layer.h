@@ -4,7 +4,8 @@
 
 namespace glyphora {
 
-/// A full-screen part of a session. Its own space is the world's; its view stands in the middle of the screen.
+/// A full-screen part of a session. Its own space is the world's; its view stands in the middle of the
+/// screen.
 class Layer : public Screen {
 protected:
     using Screen::Screen;

@@ -15,7 +15,8 @@ constexpr float kStaySeconds = 0.8f;
 }  // namespace
 
 void NoticeManager::showStaticNotice(const std::string& text) {
-    auto& notice = sceneManager().getScene().addChild(std::make_unique<engine::Sprite>("CommonRes1/common_pic_002.png"), kZorder::kNoticeLayer);
+    auto& notice = sceneManager().getScene().addChild(
+        std::make_unique<engine::Sprite>("CommonRes1/common_pic_002.png"), kZorder::kNoticeLayer);
     auto& label = notice.add<engine::Text>(text, strTextFontName, kFontSize);
     label.setName("Text_notice");
     label.setTextColor(cNoticeColor);
@@ -28,7 +29,8 @@ void NoticeManager::showStaticNotice(const std::string& text) {
     label.setPosition(notice.getContentSize().middle());
 
     notice.setOpacity(0);
-    notice.runAction(act::sequence({act::fadeIn(kFadeSeconds), act::delay(kStaySeconds), act::fadeOut(kFadeSeconds), act::removeSelf()}));
+    notice.runAction(act::sequence({act::fadeIn(kFadeSeconds), act::delay(kStaySeconds),
+                                    act::fadeOut(kFadeSeconds), act::removeSelf()}));
 }
 
 }  // namespace glyphora

@@ -17,7 +17,8 @@ private:
     static constexpr float kRestSeconds = 0.6f;
 
     void onKeyReleased(platform::Key key) override {
-        if (key == platform::Key::kBack && !hasActions() && _funcHandler()) runAction(act::delay(kRestSeconds));
+        if (key == platform::Key::kBack && !hasActions() && _funcHandler())
+            runAction(act::delay(kRestSeconds));
     }
 
     std::function<bool()> _funcHandler;
@@ -30,7 +31,9 @@ SceneManager::SceneManager() {
     engine::Director::getInstance().setFrameCallback([this](float dt) { update(dt); });
 }
 
-SceneManager::~SceneManager() { engine::Director::getInstance().setFrameCallback(nullptr); }
+SceneManager::~SceneManager() {
+    engine::Director::getInstance().setFrameCallback(nullptr);
+}
 
 void SceneManager::addSessionCreator(kType::kSession kind, std::unique_ptr<SessionCreator> creator) {
     _tSessionCreator[kind] = std::move(creator);

@@ -20,12 +20,16 @@ ScreenLog::ScreenLog() : Text("", strTextFontName, 20) {
     setPosition({0, 70});
 }
 
-engine::Node* ScreenLog::find() { return engine::Director::getInstance().getScene().find(kName); }
+engine::Node* ScreenLog::find() {
+    return engine::Director::getInstance().getScene().find(kName);
+}
 
 void ScreenLog::onEnter() {
     LogManager::getInstance().setListener([this](const std::string& lines) { setString(lines); });
 }
 
-void ScreenLog::onExit() { LogManager::getInstance().setListener(nullptr); }
+void ScreenLog::onExit() {
+    LogManager::getInstance().setListener(nullptr);
+}
 
 }  // namespace glyphora

@@ -9,7 +9,8 @@
 #include "screen/Layer.h"
 #include "screen/ScreenRegistry.h"
 
-// The name of every screen, with the arguments that it is opened with. app/ScreenList.cpp gives each its class.
+// The name of every screen, with the arguments that it is opened with. app/ScreenList.cpp gives each its
+// class.
 namespace glyphora {
 
 using Callback = std::function<void()>;
@@ -22,6 +23,10 @@ struct TranslateLayerArgs {
 
     Way way = Way::kIn;
     Callback callBack;  ///< Runs when the animation ends.
+};
+
+struct SplashLayerArgs {
+    Callback onLoaded;  ///< Runs once the saved state is loaded, before the title is entered.
 };
 
 struct AlertDialogArgs {
@@ -83,7 +88,7 @@ namespace screens {
 // common
 inline constexpr ScreenName<Layer> LoadingLayer{"LoadingLayer"};
 inline constexpr ScreenName<Layer> WaitingLayer{"WaitingLayer"};
-inline constexpr ScreenName<Layer> SplashLayer{"SplashLayer"};
+inline constexpr ScreenName<Layer, SplashLayerArgs> SplashLayer{"SplashLayer"};
 inline constexpr ScreenName<Layer, TranslateLayerArgs> TranslateLayer{"TranslateLayer"};
 inline constexpr ScreenName<Dialog, AlertDialogArgs> AlertDialog{"AlertDialog"};
 inline constexpr ScreenName<Dialog, HowToPlayDialogArgs> HowToPlayDialog{"HowToPlayDialog"};
@@ -96,7 +101,8 @@ inline constexpr ScreenName<Dialog, EitherLookupDialogArgs> EitherLookupDialog{"
 // rewards
 inline constexpr ScreenName<Dialog, WinDialogArgs> WinDialog{"WinDialog"};
 inline constexpr ScreenName<Dialog, TigerMachineDialogArgs> TigerMachineDialog{"TigerMachineDialog"};
-inline constexpr ScreenName<Dialog, StimulateVedioNoteDialogArgs> StimulateVedioNoteDialog{"StimulateVedioNoteDialog"};
+inline constexpr ScreenName<Dialog, StimulateVedioNoteDialogArgs> StimulateVedioNoteDialog{
+    "StimulateVedioNoteDialog"};
 inline constexpr ScreenName<Dialog, AchievementDialogArgs> AchievementDialog{"AchievementDialog"};
 inline constexpr ScreenName<Dialog> ExtraWordsDialog{"ExtraWordsDialog"};
 inline constexpr ScreenName<Dialog> ExtraWordsDetailInfoDialog{"ExtraWordsDetailInfoDialog"};

@@ -23,7 +23,9 @@ bool SessionCreator::onBackKey() {
 
 void SessionCreator::closeDialogOrOfferExit() {
     if (!uiManager().removeTopMostDialog().empty()) return;
-    uiManager().showDialogByName(screens::AlertDialog, {.content = lang("LANG_EXIT_GAME"), .okCallBack = [] { engine::Director::getInstance().end(); }});
+    uiManager().showDialogByName(screens::AlertDialog, {.content = lang("LANG_EXIT_GAME"), .okCallBack = [] {
+                                                            engine::Director::getInstance().end();
+                                                        }});
 }
 
 }  // namespace glyphora

@@ -8,7 +8,9 @@ namespace {
 
 template <class Kind>
 Kind* findByName(const std::vector<Handle<Kind>>& screens, std::string_view name) {
-    const auto found = std::find_if(screens.begin(), screens.end(), [name](const Handle<Kind>& screen) { return screen && screen->getName() == name; });
+    const auto found = std::find_if(screens.begin(), screens.end(), [name](const Handle<Kind>& screen) {
+        return screen && screen->getName() == name;
+    });
     return found == screens.end() ? nullptr : found->get();
 }
 
@@ -22,22 +24,28 @@ void updateAll(std::vector<Handle<Kind>> screens, float dt) {
 
 /// These stand between a level and its reward, and only their own controls lead on.
 bool resistsBackKey(std::string_view name) {
-    return name == screens::WinDialog || name == screens::WinChallengeDialog || name == screens::TigerMachineDialog;
+    return name == screens::WinDialog || name == screens::WinChallengeDialog ||
+           name == screens::TigerMachineDialog;
 }
 
 }  // namespace
 
 UIManager::UIManager(ScreenRegistry registry) : _registry(std::move(registry)) {
-    _pRemovalListener = EventManager::getInstance().addEventListener<ScreenRemoved>([this](const ScreenRemoved& event) {
-        const auto isIt = [&](const auto& screen) { return screen->getUIIndex() == event.uiIndex; };
-        std::erase_if(_tLayers, isIt);
-        std::erase_if(_tDialogs, isIt);
-    });
+    _pRemovalListener =
+        EventManager::getInstance().addEventListener<ScreenRemoved>([this](const ScreenRemoved& event) {
+            const auto isIt = [&](const auto& screen) { return screen->getUIIndex() == event.uiIndex; };
+            std::erase_if(_tLayers, isIt);
+            std::erase_if(_tDialogs, isIt);
+        });
 }
 
-Layer* UIManager::getLayerByName(std::string_view name) const { return findByName(_tLayers, name); }
+Layer* UIManager::getLayerByName(std::string_view name) const {
+    return findByName(_tLayers, name);
+}
 
-Dialog* UIManager::getDialogByName(std::string_view name) const { return findByName(_tDialogs, name); }
+Dialog* UIManager::getDialogByName(std::string_view name) const {
+    return findByName(_tDialogs, name);
+}
 
 void UIManager::removeLayerByName(std::string_view name) {
     while (Layer* layer = getLayerByName(name)) layer->removeFromParent();
@@ -59,7 +67,9 @@ std::string UIManager::removeTopMostDialog() {
 
 void UIManager::removeAllDialogs(std::string_view keep) {
     const std::vector<Handle<Dialog>> dialogs = _tDialogs;
-    std::erase_if(_tDialogs, [keep](const Handle<Dialog>& dialog) { return !dialog->_bIsCache && dialog->getName() != keep; });
+    std::erase_if(_tDialogs, [keep](const Handle<Dialog>& dialog) {
+        return !dialog->_bIsCache && dialog->getName() != keep;
+    });
     for (const Handle<Dialog>& dialog : dialogs) {
         if (dialog) dialog->closeSelf();
     }
@@ -81,12 +91,14 @@ Handle<Dialog> UIManager::showCachedDialogByName(std::string_view name) {
 }
 
 int UIManager::getShowingDialogRef() const {
-    const auto listed = std::count_if(_tDialogs.begin(), _tDialogs.end(), [](const Handle<Dialog>& dialog) { return !dialog->_bIsCache; });
+    const auto listed = std::count_if(_tDialogs.begin(), _tDialogs.end(),
+                                      [](const Handle<Dialog>& dialog) { return !dialog->_bIsCache; });
     return static_cast<int>(listed) + _nDialogsInCreation;
 }
 
 bool UIManager::isDialogShowing() const {
-    return std::any_of(_tDialogs.begin(), _tDialogs.end(), [](const Handle<Dialog>& dialog) { return dialog->isVisible(); });
+    return std::any_of(_tDialogs.begin(), _tDialogs.end(),
+                       [](const Handle<Dialog>& dialog) { return dialog->isVisible(); });
 }
 
 void UIManager::addWaitingLayerRef() {

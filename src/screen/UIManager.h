@@ -18,12 +18,14 @@ public:
     const ScreenRegistry& getRegistry() const { return _registry; }
 
     template <class Args>
-    Handle<Layer> showLayerByName(ScreenName<Layer, Args> name, std::type_identity_t<Args> args = {}, int zOrder = kZorder::kNormalLayer) {
+    Handle<Layer> showLayerByName(ScreenName<Layer, Args> name, std::type_identity_t<Args> args = {},
+                                  int zOrder = kZorder::kNormalLayer) {
         const int index = ++_nUIIndex;
         return list(_tLayers, _registry.create(name, std::move(args)), index, zOrder);
     }
     template <class Args>
-    Handle<Dialog> showDialogByName(ScreenName<Dialog, Args> name, std::type_identity_t<Args> args = {}, int zOrder = kZorder::kNormalDialog) {
+    Handle<Dialog> showDialogByName(ScreenName<Dialog, Args> name, std::type_identity_t<Args> args = {},
+                                    int zOrder = kZorder::kNormalDialog) {
         const int index = ++_nUIIndex;
         ++_nDialogsInCreation;
         std::unique_ptr<Dialog> dialog = _registry.create(name, std::move(args));
@@ -66,7 +68,8 @@ public:
 
 private:
     template <class Kind>
-    Handle<Kind> list(std::vector<Handle<Kind>>& screens, std::unique_ptr<Kind> screen, int index, int zOrder) {
+    Handle<Kind> list(std::vector<Handle<Kind>>& screens, std::unique_ptr<Kind> screen, int index,
+                      int zOrder) {
         if (!screen) return nullptr;
         screen->_nUIIndex = index;
         const Handle<Kind> listed = screens.emplace_back(*screen);

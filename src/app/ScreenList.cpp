@@ -1,0 +1,21 @@
+#include "app/ScreenList.h"
+
+#include "common/AlertDialog.h"
+#include "common/LoadingLayer.h"
+#include "common/SplashLayer.h"
+#include "common/TranslateLayer.h"
+#include "common/WaitingLayer.h"
+
+namespace glyphora {
+
+ScreenRegistry listScreens() {
+    ScreenRegistry registry;
+    registry.add<AlertDialog>(screens::AlertDialog);
+    registry.add<LoadingLayer>(screens::LoadingLayer);
+    registry.add<SplashLayer>(screens::SplashLayer);
+    registry.add<TranslateLayer>(screens::TranslateLayer);
+    registry.add<WaitingLayer>(screens::WaitingLayer);
+    return registry;
+}
+
+}  // namespace glyphora

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Definitions.h"
+#include "pilot/Device.h"
+#include "pilot/NodePath.h"
+#include "platform/Input.h"
+
+namespace glyphora {
+class Application;
+}
+
+namespace pilot {
+
+using NamedTexts = std::vector<std::pair<std::string, std::string>>;
+
+struct PilotOptions {
+    DeviceOptions device;
+    NamedTexts settings;  ///< Build settings to replace.
+    NamedTexts stored;    ///< Stored before the first boot.
+};
+
+/// Plays the real game without a display, on a clock that moves only when told. It draws only for `shot`.
+/// What it cannot do, such as tap a node that is not there, throws a `PilotError`. docs/pilot.md has the
+/// rest.
+class Pilot {
+public:
+    static constexpr float kFrame = 1.f / 60;
+
+    explicit Pilot(PilotOptions options);
+    Pilot(Pilot&&) noexcept;
+    ~Pilot();
+
+    // Time
+    Pilot& frame();
+    Pilot& wait(float seconds);
+    /// Throws when it has not happened after that many seconds.
+    Pilot& waitUntil(const std::function<bool()>& condition, float seconds = 30);
+    Pilot& waitForDialog(const std::string& name);
+    /// Until no session is being built and no curtain is left.
+    Pilot& waitForSession();
+    /// Ends the run and boots again, with the same player and the same device.
+    Pilot& restart();
+
+    // Input. A frame follows each event.
+    Pilot& touch(platform::TouchPhase phase, platform::Vec2 point);
+    Pilot& tapAt(platform::Vec2 point);
+    /// Whatever lies on top at the node's centre gets the touch.
+    Pilot& tap(const std::string& path);
+    /// Puts a finger down on the first point, moves it in small steps through the others and lifts it.
+    Pilot& stroke(const std::vector<platform::Vec2>& points);
+    Pilot& back();
+    Pilot& shake();
+    Pilot& type(const std::string& path, const std::string& text);
+
+    // Short cuts past the screens
+    Pilot& toTitle();
+    Pilot& gotoSession(glyphora::kType::kSession kind, const glyphora::ChapterSectionIDs& level = {});
+    /// From a fresh boot into the level that the title screen would lead to.
+    Pilot& resumeLevel();
+    Pilot& closeDialogs();
+
+    // What a player would see
+    glyphora::kType::kSession session() const;
+    /// The names of those listed and visible, oldest first.
+    std::vector<std::string> layers() const;
+    std::vector<std::string> dialogs() const;
+    bool isOpen(const std::string& dialog) const;
+    int coins() const;
+    NodeInfo node(const std::string& path) const { return describe(nodeAt(path)); }
+    /// False also when there is no such node.
+    bool isVisible(const std::string& path) const;
+    bool hasEnded() const;
+    void draw();
+    void shot(const std::string& file);
+
+    // What the device has seen
+    std::optional<std::string> stored(const std::string& key) const;
+    /// Each of these three gives what came since it was last asked.
+    std::vector<std::string> takeSounds() { return _pDevice->audio().takeSounds(); }
+    std::vector<std::string> takeLog();
+    std::vector<BridgeCall> takeBridgeCalls() { return _pDevice->bridge().takeCalls(); }
+    const std::set<std::string>& missing() const { return _pDevice->diagnostics().missing(); }
+    Device& device() { return *_pDevice; }
+    Script& script() { return _pDevice->bridge().script; }
+
+private:
+    void boot(const NamedTexts& stored);
+
+    PilotOptions _options;
+    std::unique_ptr<Device> _pDevice;
+    std::unique_ptr<std::vector<std::string>> _pLog;
+    std::unique_ptr<glyphora::Application> _pGame;
+};
+
+}  // namespace pilot
