@@ -4,13 +4,13 @@
 
 #include "core/BuildSettings.h"
 #include "data/LevelRows.h"
-#include "online/AccountService.h"
 #include "online/LevelInPlay.h"
 #include "online/LogBase.h"
 #include "online/MessageChannel.h"
 #include "online/MessageCodec.h"
 #include "platform/HelpFunc.h"
 #include "platform/Services.h"
+#include "player/RunState.h"
 #include "player/SaveManager.h"
 #include "screen/SceneManager.h"
 
@@ -35,7 +35,7 @@ int section() {
 }
 
 int theme() {
-    return SaveManager::getInstance()._nCurThemeID;
+    return saveManager()._nCurThemeID;
 }
 
 std::string accountLine(kProtoHead head) {
@@ -69,13 +69,13 @@ void EventLog::postLogin(bool registered) {
     std::vector<std::string> lines;
     if (registered) lines.push_back(accountLine(kProtoHead::Reg));
     lines.push_back(accountLine(kProtoHead::Login));
-    lines.push_back(startSectionLine(SaveManager::getInstance()._nSectionID));
+    lines.push_back(startSectionLine(saveManager()._nSectionID));
     lines.push_back(line(kProtoHead::ClickNotify, "{}", cst::helpFunc().getNotificationId()));
     postLogMulti(lines);
 }
 
 void EventLog::postStartSection() {
-    if (AccountService::getInstance().loginReturn()) postLogSingle(startSectionLine(section()));
+    if (runState().loginReturn) postLogSingle(startSectionLine(section()));
 }
 
 void EventLog::postEndSection(std::int64_t secondsPlayed) {
@@ -92,7 +92,7 @@ void EventLog::postAddCoin(kType::kGetGoldType source, int coins) {
 }
 
 void EventLog::postWelcomeGift(int coins) {
-    postLogSingle(addCoinLine(SaveManager::getInstance()._nCurSectionID, kType::kGetGoldType::notifaction, coins));
+    postLogSingle(addCoinLine(saveManager()._nCurSectionID, kType::kGetGoldType::notifaction, coins));
 }
 
 void EventLog::postHint(int price, const std::optional<std::string>& letter) {
@@ -137,7 +137,7 @@ void EventLog::LogResponse(const std::optional<std::string>& reply) {
     if (!reply) return;
     const auto status = MessageCodec::getInstance().decodeLogResponse(*reply);
     if (status && status->succeeded() && status->serverTime) {
-        SceneManager::getInstance()._nServerTime = *status->serverTime;
+        sceneManager()._nServerTime = *status->serverTime;
     }
 }
 

@@ -69,4 +69,8 @@ private:
     Observer _funcObserver;
 };
 
+inline EventLog& eventLog() {
+    return EventLog::getInstance();
+}
+
 }  // namespace glyphora

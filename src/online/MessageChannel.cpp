@@ -15,7 +15,7 @@ void MessageChannel::RequestConnect(std::string body, const std::string& message
 }
 
 void MessageChannel::deliver(const std::string& messageName, const HttpSingleton::Reply& reply) {
-    UIManager::getInstance().subWaitingLayerRef();
+    uiManager().subWaitingLayerRef();
     for (const auto& handler : std::exchange(_tHandlers[messageName], {})) handler(reply);
 }
 

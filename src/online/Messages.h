@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "core/Definitions.h"
+#include "data/AdSettings.h"
 
 // What the game and its servers say to each other. res/pb holds the schemas.
 namespace glyphora {
@@ -44,10 +44,8 @@ struct Result : ReplyStatus {
 
 /// One field of the advertising tuning's reply.
 struct AdSetting {
-    using Value = std::variant<int, std::string, std::vector<std::string>>;
-
     std::string key;
-    Value value;
+    AdSettings::Value value;
 };
 
 /// The fields that the reply holds.

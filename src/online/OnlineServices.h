@@ -1,6 +1,5 @@
 #pragma once
 
-#include "online/AccountService.h"
 #include "online/EventLog.h"
 #include "online/MessageChannel.h"
 #include "online/MessageCodec.h"
@@ -10,6 +9,8 @@ namespace glyphora {
 /// Owns the managers of this folder. Destroying it drops the requests under way and stops the heartbeat.
 class OnlineServices {
 public:
+    ~OnlineServices();
+
     /// The online part of the boot: registers the schemas, posts "Start" and asks the remote switch.
     void start();
 
@@ -17,7 +18,6 @@ private:
     MessageCodec _tCodec;
     MessageChannel _tChannel;
     EventLog _tEventLog;
-    AccountService _tAccount;
     HttpSingleton _tHttp;
 };
 

@@ -26,8 +26,8 @@ void requestRemoteSwitch() {
 }
 
 void responseRemoteSwitch(const std::optional<std::string>& reply) {
-    UIManager::getInstance().subWaitingLayerRef();
-    if (reply && !isZero(*reply)) SaveManager::getInstance().saveMainLayerPrinceNeedShow();
+    uiManager().subWaitingLayerRef();
+    if (reply && !isZero(*reply)) saveManager().saveMainLayerPrinceNeedShow();
 }
 
 }  // namespace glyphora

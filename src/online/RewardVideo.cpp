@@ -46,7 +46,7 @@ RewardVideo::RewardVideo(VideoPlace place, Callbacks callbacks)
     : _kPlace(place), _tCallbacks(std::move(callbacks)) {
     const OfferRules rules = rulesOf(place);
     if (rules.loadsVideo) loadUnlessReady(rules.readySlot);
-    if (rules.logsOffer) EventLog::getInstance().postAdVideo(place, VideoStage::kOffered);
+    if (rules.logsOffer) eventLog().postAdVideo(place, VideoStage::kOffered);
 }
 
 void RewardVideo::preload() {
@@ -79,7 +79,7 @@ void RewardVideo::checkResult() {
     const cst::VideoResult result = cst::helpFunc().getRewardVideoResult();
     const AfterBreak afterBreak = rulesOf(_kPlace).afterBreak;
     if (result == cst::VideoResult::kWatched) {
-        EventLog::getInstance().postAdVideo(_kPlace, VideoStage::kWatched);
+        eventLog().postAdVideo(_kPlace, VideoStage::kWatched);
         enter(State::kOver, _tCallbacks.onWatched);
     } else if (result == cst::VideoResult::kBrokenOff && afterBreak != AfterBreak::kKeepAsking) {
         _fPausedTime = 0;
