@@ -24,8 +24,8 @@ constexpr float kHeartBeatSeconds = 30;
 
 void postGameInfo(const std::string& fid, kNetAct act, HttpSingleton::Callback handler) {
     MessageChannel::getInstance().RequestConnect(
-        MessageCodec::getInstance().buildGameInfo(saveManager()._nUid, fid, act),
-        requestMessageNameGameInfo, std::move(handler), buildSettings().netUrl);
+        MessageCodec::getInstance().buildGameInfo(saveManager()._nUid, fid, act), requestMessageNameGameInfo,
+        std::move(handler), buildSettings().netUrl);
 }
 
 std::optional<Result> resultOf(const HttpSingleton::Reply& reply) {
@@ -48,7 +48,8 @@ void welcomeBack(const Result& result) {
     if (result.act == kNetAct::getServerData) {
         if (result.uid) save.saveUID(*result.uid);
         uiManager().subWaitingLayerRef();
-    } else if (result.act == kNetAct::sycnData && result.version && result.version != buildSettings().APPVersion) {
+    } else if (result.act == kNetAct::sycnData && result.version &&
+               result.version != buildSettings().APPVersion) {
         save._bShowVersionTip = true;
         save._bHasNewVersion = true;
     }
@@ -58,8 +59,7 @@ void welcomeBack(const Result& result) {
 
 void requestLogin() {
     const SaveManager& save = saveManager();
-    postGameInfo(save._strFid, save._nUid == 0 ? kNetAct::getUid : kNetAct::sycnData,
-                 loginCallback);
+    postGameInfo(save._strFid, save._nUid == 0 ? kNetAct::getUid : kNetAct::sycnData, loginCallback);
 }
 
 void loginCallback(const std::optional<std::string>& reply) {

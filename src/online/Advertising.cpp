@@ -25,7 +25,8 @@ int setting(kType::kADSPosition key) {
 bool hasClearedEnough(kType::kADSPosition onWifi, kType::kADSPosition onMobileData) {
     const cst::NetworkType network = cst::helpFunc().getNetWorkTypeContent();
     return network != cst::NetworkType::kNone &&
-           saveManager()._OverLevelCount >= setting(network == cst::NetworkType::kWifi ? onWifi : onMobileData);
+           saveManager()._OverLevelCount >=
+               setting(network == cst::NetworkType::kWifi ? onWifi : onMobileData);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ std::string addCoinLine(int sectionID, kType::kGetGoldType source, int coins) {
 }
 
 std::vector<std::string> hintLines(kProtoHead head, int price, const std::optional<std::string>& letter) {
-    return {line(kProtoHead::CostCoin, "{},{},{}", section(), static_cast<int>(kType::kCostCoinType::hint), price),
+    return {line(kProtoHead::CostCoin, "{},{},{}", section(), static_cast<int>(kType::kCostCoinType::hint),
+                 price),
             line(head, "{},{}", section(), letter.value_or(kNoLetterRevealed))};
 }
 
@@ -121,7 +122,8 @@ void EventLog::postAdVideo(VideoPlace place, VideoStage stage) {
 }
 
 void EventLog::postAdInsertShow(kType::kADSPosition placement) {
-    const int type = placement == kType::kADSPosition::shuffleCount ? kShuffleInterstitial : kOtherInterstitial;
+    const int type =
+        placement == kType::kADSPosition::shuffleCount ? kShuffleInterstitial : kOtherInterstitial;
     postLogSingle(line(kProtoHead::AdInsertShow, "{},{}", section(), type));
 }
 

@@ -22,14 +22,10 @@ struct PlatformCodes {
 
 PlatformCodes platformCodes() {
     switch (cst::helpFunc().getTargetPlatform()) {
-        case cst::TargetPlatform::kAndroid:
-            return {.platform = 1, .channel = 1, .frenchChannel = 13};
-        case cst::TargetPlatform::kIPhone:
-            return {.platform = 2, .channel = 2, .frenchChannel = 23};
-        case cst::TargetPlatform::kIPad:
-            return {.platform = 3, .channel = 2, .frenchChannel = 23};
-        case cst::TargetPlatform::kDesktop:
-            break;
+        case cst::TargetPlatform::kAndroid: return {.platform = 1, .channel = 1, .frenchChannel = 13};
+        case cst::TargetPlatform::kIPhone: return {.platform = 2, .channel = 2, .frenchChannel = 23};
+        case cst::TargetPlatform::kIPad: return {.platform = 3, .channel = 2, .frenchChannel = 23};
+        case cst::TargetPlatform::kDesktop: break;
     }
     return {};
 }
@@ -51,8 +47,8 @@ std::string logBaseOf(const PlayerFields& player) {
     const PlatformCodes codes = platformCodes();
     return fmt::format(",{},{},{},{:d},{},{},{},{},{},{},{},{},{},", buildSettings().APPVersion,
                        player.playsFrench ? codes.frenchChannel : codes.channel, codes.platform,
-                       player.hasSocialID, cst::helpFunc().getDeviceID(), player.uid, player.fid, player.coins,
-                       player.stars, player.chapter, player.section, player.challengeChapter,
+                       player.hasSocialID, cst::helpFunc().getDeviceID(), player.uid, player.fid,
+                       player.coins, player.stars, player.chapter, player.section, player.challengeChapter,
                        player.challengeSection);
 }
 

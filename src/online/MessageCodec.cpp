@@ -70,7 +70,8 @@ std::optional<Result> MessageCodec::decodeResult(const std::string& bytes) const
     // Encoders that leave zeros out send no act for `getUid`.
     result.act = static_cast<kType::kNetAct>(intOf(*message, "info.act").value_or(0));
     if (const auto uid = message->get<std::int64_t>("info.uid"); uid > 0) result.uid = uid;
-    if (const auto version = message->get<std::string>("info.version"); version != kNoVersion && version != "") {
+    if (const auto version = message->get<std::string>("info.version");
+        version != kNoVersion && version != "") {
         result.version = version;
     }
     return result;

@@ -74,26 +74,19 @@ bool isPlacementDue(kADSPosition placement) {
     using enum kADSPosition;
     const SaveManager& save = saveManager();
     switch (placement) {
-        case clearLevelNormal:
-            return isLevelClearDue();
-        case clearLevelChallenge:
-            return isChallengeDue();
-        case dailyBonusLevel:
-            return isListed(placement, save._nDailyBonusNum);
+        case clearLevelNormal: return isLevelClearDue();
+        case clearLevelChallenge: return isChallengeDue();
+        case dailyBonusLevel: return isListed(placement, save._nDailyBonusNum);
         case switchSound:
         case switchMusic:
         case switchNotification:
         case selectLevel:
         case searchWord:
-        case selectTheme:
-            return save._ADSInfo->number(placement) == 1;
-        case splashAds:
-            return save._kaipingAdsSwitch;
+        case selectTheme: return save._ADSInfo->number(placement) == 1;
+        case splashAds: return save._kaipingAdsSwitch;
         case errorCountSwitch:
-        case errorBlind:
-            return true;
-        default:
-            return false;
+        case errorBlind: return true;
+        default: return false;
     }
 }
 

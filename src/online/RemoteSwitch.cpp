@@ -21,8 +21,8 @@ bool isZero(std::string_view text) {
 }  // namespace
 
 void requestRemoteSwitch() {
-    HttpSingleton::getInstance().send(HttpSingleton::Method::kGet, buildSettings().maskCoverAnimationSwitchUrl,
-                                      "", responseRemoteSwitch);
+    HttpSingleton::getInstance().send(HttpSingleton::Method::kGet,
+                                      buildSettings().maskCoverAnimationSwitchUrl, "", responseRemoteSwitch);
 }
 
 void responseRemoteSwitch(const std::optional<std::string>& reply) {

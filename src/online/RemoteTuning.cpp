@@ -29,7 +29,9 @@ void reportSkipped(std::string_view field, std::string_view expected) {
 
 bool areLevelRulesForEveryDay(const AdSettings::Value& value) {
     const auto* days = std::get_if<std::vector<std::string>>(&value);
-    return days && days->size() >= kLevelRuleDays && std::all_of(days->begin(), days->end(), [](const std::string& text) { return parseLevelRules(text).has_value(); });
+    return days && days->size() >= kLevelRuleDays &&
+           std::all_of(days->begin(), days->end(),
+                       [](const std::string& text) { return parseLevelRules(text).has_value(); });
 }
 
 bool isWellFormed(const AdSetting& setting) {
@@ -98,16 +100,17 @@ void tuneRows(std::string_view field, const std::string& text, std::vector<Row>&
         ++applied;
     }
     if (const std::size_t skipped = list->entries().size() - applied) {
-        cclog(fmt::format("tuning value {}: {} of its entries skipped, with no row or no amount of coins", field,
-                          skipped));
+        cclog(fmt::format("tuning value {}: {} of its entries skipped, with no row or no amount of coins",
+                          field, skipped));
     }
 }
 
 }  // namespace
 
 void requestADSInfo() {
-    MessageChannel::getInstance().RequestConnect(MessageCodec::getInstance().buildADSRequest(saveManager()._nUid),
-                                                 requestMessageAdRequest, responseADSInfo, buildSettings().ADUrl);
+    MessageChannel::getInstance().RequestConnect(
+        MessageCodec::getInstance().buildADSRequest(saveManager()._nUid), requestMessageAdRequest,
+        responseADSInfo, buildSettings().ADUrl);
 }
 
 void responseADSInfo(const std::optional<std::string>& reply) {
@@ -124,7 +127,8 @@ void responseADSInfo(const std::optional<std::string>& reply) {
 
 void requestCoinInfo() {
     MessageChannel::getInstance().RequestConnect(MessageCodec::getInstance().buildCoinRequest(),
-                                                 requestMessageCoinRequest, responseCoinInfo, buildSettings().CoinUrl);
+                                                 requestMessageCoinRequest, responseCoinInfo,
+                                                 buildSettings().CoinUrl);
 }
 
 void responseCoinInfo(const std::optional<std::string>& reply) {

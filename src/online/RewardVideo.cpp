@@ -23,15 +23,12 @@ struct OfferRules {
 
 OfferRules rulesOf(VideoPlace place) {
     switch (place) {
-        case VideoPlace::kExtraWords:
-            return {.showSlot = kCommonSlot, .loadsVideo = true, .logsOffer = true};
+        case VideoPlace::kExtraWords: return {.showSlot = kCommonSlot, .loadsVideo = true, .logsOffer = true};
         case VideoPlace::kFreeHint:
             return {.readySlot = 0, .loadsVideo = true, .logsOffer = true, .afterBreak = AfterBreak::kGiveUp};
-        case VideoPlace::kLevelClear:
-            return {.loadsVideo = true};
+        case VideoPlace::kLevelClear: return {.loadsVideo = true};
         case VideoPlace::kRevive:
-        case VideoPlace::kBackground:
-            break;
+        case VideoPlace::kBackground: break;
     }
     return {.afterBreak = AfterBreak::kRetry};
 }

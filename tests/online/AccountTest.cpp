@@ -92,7 +92,8 @@ TEST_F(Account, ALoginTakesTheIdThatTheServerHolds) {
 }
 
 TEST_F(Account, AFailedLoginChangesNothing) {
-    for (const Reply& reply : {result(kNetAct::getUid, 77, "0", 403), Reply{.status = 500}, Reply::garbage(), Reply{}}) {
+    for (const Reply& reply :
+         {result(kNetAct::getUid, 77, "0", 403), Reply{.status = 500}, Reply::garbage(), Reply{}}) {
         login(reply);
     }
     EXPECT_EQ(save._nUid, 0);
@@ -122,8 +123,8 @@ TEST_F(Account, ARefusedSyncStillSetsTheServerClock) {
 
 TEST_F(Account, AReplyWithoutAnIdNeverErasesTheStoredOne) {
     save.saveUID(77);
-    for (const Reply& reply : {Reply{.body = number(1, 200)}, result(kNetAct::getUid, 0),
-                               result(kNetAct::getServerData, -1)}) {
+    for (const Reply& reply :
+         {Reply{.body = number(1, 200)}, result(kNetAct::getUid, 0), result(kNetAct::getServerData, -1)}) {
         sync(reply);
         login(reply);
     }

@@ -90,7 +90,8 @@ TEST_F(Advertising, NothingPassesTheGateOnceTheStateIsLoaded) {
 TEST_F(Advertising, WhatIsDueWouldPassAnOpenGate) {
     save._strShowBannerAdState = true;
     askForEverything();
-    EXPECT_THAT(takeCalls(), ElementsAre("showAdsByID(-200)", "showAdsByID(1000)", "showAdsByID(2)", "showADBanner()"));
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("showAdsByID(-200)", "showAdsByID(1000)", "showAdsByID(2)", "showADBanner()"));
     EXPECT_EQ(takeEvents().back(), "AdInsertShow|100203,6");
 
     ads.set("normalSectionSwitch", 100102);

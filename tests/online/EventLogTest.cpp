@@ -16,8 +16,9 @@ TEST_F(EventLogServer, ReceivesAStartLineThatSaysNothingOfThePlayer) {
     online.emplace().start();
     settle();
 
-    EXPECT_THAT(bodies("/log"), ElementsAre(wire::number(1, kNow) +
-                                            wire::text(2, "Start,1.4.6,1,1,0,pilot-device,0,0,0,0,0,0,0,0,")));
+    EXPECT_THAT(bodies("/log"),
+                ElementsAre(wire::number(1, kNow) +
+                            wire::text(2, "Start,1.4.6,1,1,0,pilot-device,0,0,0,0,0,0,0,0,")));
     EXPECT_EQ(server.requests("/switch").size(), 1u);
 }
 
@@ -58,21 +59,24 @@ TEST(EventLines, CarryThePlayersState) {
     game.player.finance.setValueByFinanceType(kType::kFinance::kStar, 9);
     eventLog().postReg();
 
-    EXPECT_THAT(game.takeLines(), ElementsAre("Reg,1.4.6,1,1,0,pilot-device,77,0,200,0,1,100101,0,0,,3",
-                                              "Reg,1.4.6,1,1,1,pilot-device,77,friend,200,9,1,100101,2,202014,,3"));
+    EXPECT_THAT(game.takeLines(),
+                ElementsAre("Reg,1.4.6,1,1,0,pilot-device,77,0,200,0,1,100101,0,0,,3",
+                            "Reg,1.4.6,1,1,1,pilot-device,77,friend,200,9,1,100101,2,202014,,3"));
 }
 
 TEST(EventLines, NameTheChannelAndThePlatform) {
-    const std::tuple<TargetPlatform, std::string, std::string> cases[]{{TargetPlatform::kAndroid, "1,1,", "13,1,"},
-                                                                       {TargetPlatform::kIPhone, "2,2,", "23,2,"},
-                                                                       {TargetPlatform::kIPad, "2,3,", "23,3,"},
-                                                                       {TargetPlatform::kDesktop, "0,0,", "0,0,"}};
+    const std::tuple<TargetPlatform, std::string, std::string> cases[]{
+        {TargetPlatform::kAndroid, "1,1,", "13,1,"},
+        {TargetPlatform::kIPhone, "2,2,", "23,2,"},
+        {TargetPlatform::kIPad, "2,3,", "23,3,"},
+        {TargetPlatform::kDesktop, "0,0,", "0,0,"}};
     for (const auto& [platform, english, french] : cases) {
         OnlineGame game(platform);
         eventLog().postReg();
         game.player.save._strLanguageLibTypeFlag = Language::FR;
         eventLog().postReg();
-        EXPECT_THAT(game.takeLines(), ElementsAre(StartsWith("Reg,1.4.6," + english), StartsWith("Reg,1.4.6," + french)));
+        EXPECT_THAT(game.takeLines(),
+                    ElementsAre(StartsWith("Reg,1.4.6," + english), StartsWith("Reg,1.4.6," + french)));
     }
 }
 

@@ -51,7 +51,8 @@ std::vector<std::string> OnlineGame::takeEvents() {
     for (const std::string& line : takeLines()) {
         const std::vector<std::string> fields = split(line, ',');
         std::string& event = events.emplace_back(fields.front() + "|" + fields.at(kFirstOwnField));
-        for (std::size_t index = kFirstOwnField + 1; index < fields.size(); ++index) event += "," + fields[index];
+        for (std::size_t index = kFirstOwnField + 1; index < fields.size(); ++index)
+            event += "," + fields[index];
     }
     return events;
 }

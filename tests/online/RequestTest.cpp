@@ -14,7 +14,8 @@ class Requests : public ServerTest {
 protected:
     void post(const std::string& messageName, const std::string& url) {
         MessageChannel::getInstance().RequestConnect(
-            "body", messageName, [this](const HttpSingleton::Reply& reply) { replies.push_back(reply); }, url);
+            "body", messageName, [this](const HttpSingleton::Reply& reply) { replies.push_back(reply); },
+            url);
     }
 
     std::vector<HttpSingleton::Reply> replies;
@@ -27,7 +28,8 @@ TEST_F(Requests, SucceedWithAStatusFrom200To206) {
         server.answer("/any", {.status = status, .body = status == 304 ? "" : "reply"});
         post("Name", server.url("/any"));
         settle();
-        EXPECT_THAT(std::exchange(replies, {}), ElementsAre(succeeds ? HttpSingleton::Reply("reply") : std::nullopt))
+        EXPECT_THAT(std::exchange(replies, {}),
+                    ElementsAre(succeeds ? HttpSingleton::Reply("reply") : std::nullopt))
             << status;
     }
     EXPECT_EQ(server.requests().front().contentType, "application/x-protobuf;charset=utf-8");

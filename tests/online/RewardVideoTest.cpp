@@ -17,9 +17,10 @@ using Texts = std::vector<std::string>;
 class VideoOffer : public testing::Test, public OnlineGame {
 protected:
     void open(VideoPlace place) {
-        video.emplace(place, RewardVideo::Callbacks{.onReady = [this] { _tHeard.push_back("ready"); },
-                                                    .onWatched = [this] { _tHeard.push_back("watched"); },
-                                                    .onBrokenOff = [this] { _tHeard.push_back("broken off"); }});
+        video.emplace(place,
+                      RewardVideo::Callbacks{.onReady = [this] { _tHeard.push_back("ready"); },
+                                             .onWatched = [this] { _tHeard.push_back("watched"); },
+                                             .onBrokenOff = [this] { _tHeard.push_back("broken off"); }});
     }
 
     /// What the screen hears in that time.
@@ -47,8 +48,12 @@ private:
 
 TEST_F(VideoOffer, WaitsForAVideoAndRewardsOnceAtEveryPlace) {
     const std::tuple<VideoPlace, Texts, Texts> cases[]{
-        {VideoPlace::kExtraWords, {"LoadRewardVideo()", "showRewardVideo(1)"}, {"AdVideo|100203,1,1", "AdVideo|100203,1,2"}},
-        {VideoPlace::kFreeHint, {"LoadRewardVideo()", "showRewardVideo(0)"}, {"AdVideo|100203,2,1", "AdVideo|100203,2,2"}},
+        {VideoPlace::kExtraWords,
+         {"LoadRewardVideo()", "showRewardVideo(1)"},
+         {"AdVideo|100203,1,1", "AdVideo|100203,1,2"}},
+        {VideoPlace::kFreeHint,
+         {"LoadRewardVideo()", "showRewardVideo(0)"},
+         {"AdVideo|100203,2,1", "AdVideo|100203,2,2"}},
         {VideoPlace::kLevelClear, {"LoadRewardVideo()", "showRewardVideo(0)"}, {"AdVideo|100203,3,2"}},
         {VideoPlace::kRevive, {"showRewardVideo(0)"}, {"AdVideo|100203,4,2"}},
         {VideoPlace::kBackground, {"showRewardVideo(0)"}, {"AdVideo|100203,5,2"}},

@@ -40,8 +40,9 @@ protected:
         return {days[0].Coins, days[1].Coins, days[2].Coins, days[3].Coins};
     }
     long skipped() {
-        return std::ranges::count_if(device.diagnostics().lines(),
-                                     [](const std::string& line) { return line.find("skipped") != line.npos; });
+        return std::ranges::count_if(device.diagnostics().lines(), [](const std::string& line) {
+            return line.find("skipped") != line.npos;
+        });
     }
 
     const AdSettings& ads = *save._ADSInfo;
@@ -65,19 +66,22 @@ TEST_F(Tuning, APartialAdReplyKeepsTheOtherSettings) {
 TEST_F(Tuning, SomeAdSettingsActAtOnce) {
     tuneAds(number(kFreeHitSection, 100305) + number(kKaipingSwitch, 7) + number(kRewardVideoOverLevel, 0) +
             number(kReturnGameSwitch, 1));
-    for (Language library : kLanguages) EXPECT_EQ(constants.CONST_FREE_HINT_ACTIVED_SECTION_ID[library], 100305);
+    for (Language library : kLanguages)
+        EXPECT_EQ(constants.CONST_FREE_HINT_ACTIVED_SECTION_ID[library], 100305);
     EXPECT_EQ(findStr("kaiping"), "7");
     EXPECT_THAT(takeCalls(), ElementsAre("LoadRewardVideo()"));
 }
 
 TEST_F(Tuning, AMalformedAdSettingIsSkippedAlone) {
     const auto rules = [](const std::string& third) {
-        return text(kNormalSection, "{9,1,0}") + text(kNormalSection, "{9,2,0}") + text(kNormalSection, third);
+        return text(kNormalSection, "{9,1,0}") + text(kNormalSection, "{9,2,0}") +
+               text(kNormalSection, third);
     };
     const std::vector<std::string> defaults = ads.texts(clearLevelNormal);
     int count = 0;
-    for (const std::string& field : {rules("{9,0,0}"), rules("{9,2}"), rules("{9,2,0"), text(kNormalSection, "{9,1,0}"),
-                                     text(kChallengeSection, "1,\"two\""), text(kRewardVideoTimes, "three")}) {
+    for (const std::string& field :
+         {rules("{9,0,0}"), rules("{9,2}"), rules("{9,2,0"), text(kNormalSection, "{9,1,0}"),
+          text(kChallengeSection, "1,\"two\""), text(kRewardVideoTimes, "three")}) {
         tuneAds(field + number(kShuffle, ++count));
         EXPECT_EQ(ads.number(shuffleCount), count);
         EXPECT_EQ(skipped(), count);
@@ -107,9 +111,10 @@ TEST_F(Tuning, ACoinReplyReplacesWhatItNames) {
 TEST_F(Tuning, AMalformedCoinValueIsSkippedAlone) {
     int count = 0;
     for (const std::string& field :
-         {number(kInitGold, -1), text(kVideoGold, "{60,40}"), text(kVideoGold, "{-1,40}"), text(kVideoGold, "{40}"),
-          text(kVideoGold, "{1,2,3}"), text(kVideoGold, "{1,1e999}"), text(kVideoGold, "{1,2147483647}"),
-          text(kVideoGold, "40"), text(kDailyBonus, "{1,2"), text(kDailyBonus, "{[999]=1}")}) {
+         {number(kInitGold, -1), text(kVideoGold, "{60,40}"), text(kVideoGold, "{-1,40}"),
+          text(kVideoGold, "{40}"), text(kVideoGold, "{1,2,3}"), text(kVideoGold, "{1,1e999}"),
+          text(kVideoGold, "{1,2147483647}"), text(kVideoGold, "40"), text(kDailyBonus, "{1,2"),
+          text(kDailyBonus, "{[999]=1}")}) {
         tuneCoins(field + text(kExtraWords, "{" + std::to_string(++count) + "}"));
         EXPECT_EQ(player.tables.TableExtraWordsReward[0].Reward.coin, count);
         EXPECT_EQ(skipped(), count);

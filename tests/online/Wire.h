@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// Protocol Buffers fields written by hand, so that the tests hold the schemas to the bytes that servers speak.
+// Protocol Buffers fields written by hand, so that the tests hold the schemas to the bytes that servers
+// speak.
 namespace wire {
 
 inline std::string varint(std::uint64_t value) {
