@@ -75,7 +75,7 @@ OfflineDictionary::OfflineDictionary(platform::Http& network, const std::string&
 std::unique_ptr<platform::Transfer> OfflineDictionary::send(platform::HttpRequest request, Completion done) {
     if (!request.url.starts_with(kPath)) return _network.send(std::move(request), std::move(done));
     return _tLookUps.add(
-        std::make_shared<LookUp>(percentDecoded(request.url.substr(kPath.size())), std::move(done)));
+        std::make_shared<LookUp>(LookUp{percentDecoded(request.url.substr(kPath.size())), std::move(done)}));
 }
 
 void OfflineDictionary::poll() {

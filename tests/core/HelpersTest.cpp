@@ -16,7 +16,8 @@ TEST(Letters, AreWholeCharacters) {
     EXPECT_EQ(getLetterFromStrByIndex("CHÉRI", 3), "É");
     EXPECT_FALSE(getLetterFromStrByIndex("CHÉRI", 0));
     EXPECT_FALSE(getLetterFromStrByIndex("CHÉRI", 6));
-    EXPECT_THAT(lettersOf("\xA9Z\xE2\x82"), ElementsAre("\xA9", "Z", "\xE2\x82")) << "broken text stays in bounds";
+    EXPECT_THAT(lettersOf("\xA9Z\xE2\x82"), ElementsAre("\xA9", "Z", "\xE2\x82"))
+        << "broken text stays in bounds";
 }
 
 TEST(Text, FillsTemplatesAndWritesDurations) {

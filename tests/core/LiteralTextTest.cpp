@@ -37,8 +37,10 @@ TEST_F(LiteralText, ReadsEveryFormAndWritesTheStoredOne) {
 }
 
 TEST_F(LiteralText, RefusesAnythingElseAndLogsIt) {
-    for (const std::string text : {"{1,2", "{1,2} x", "{1 2}", "{,}", "{1,,2}", "{1},", "}", "{x}", "{a=}", "{a==1}", "{[true]=1}", "{[{}]=1}",
-                                   "{[1]}", "{1+1}", "{f()}", "'open", "'a\\", "'\\q'", "'\\256'", "-", "1.", ".5", "1e", "1e999"}) {
+    for (const std::string text :
+         {"{1,2", "{1,2} x", "{1 2}",      "{,}",      "{1,,2}", "{1},",  "}",     "{x}",
+          "{a=}", "{a==1}",  "{[true]=1}", "{[{}]=1}", "{[1]}",  "{1+1}", "{f()}", "'open",
+          "'a\\", "'\\q'",   "'\\256'",    "-",        "1.",     ".5",    "1e",    "1e999"}) {
         EXPECT_FALSE(transformStrToTable(text)) << text;
         EXPECT_TRUE(device.diagnostics().mentions("debug string = " + text)) << text;
     }

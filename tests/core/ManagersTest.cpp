@@ -12,7 +12,8 @@ using testing::IsEmpty;
 TEST(Events, ReachTheListenersOfTheirTypeWhileTheyAreSubscribed) {
     EventManager events;
     std::vector<int> heard;
-    auto subscription = events.addEventListener<ScreenRemoved>([&](const ScreenRemoved& event) { heard.push_back(event.uiIndex); });
+    auto subscription = events.addEventListener<ScreenRemoved>(
+        [&](const ScreenRemoved& event) { heard.push_back(event.uiIndex); });
 
     events.dispatchEvent(ScreenRemoved{1});
     events.dispatchEvent(FinanceUpdate{kType::kFinance::kCoin, 2});

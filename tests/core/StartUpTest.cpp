@@ -44,7 +44,8 @@ struct VersionPatch : CoreTest {
 
 TEST_F(VersionPatch, DeletesTheStaleCatalogueOnceAndOnlyInOldBuilds) {
     profile.write("download/Theme4Res1.png", "kept");
-    for (const char* version : {"1.4.6", "1.10.0", "1.4", "1.4.3.1", "1.x.3"}) EXPECT_FALSE(deletesIn(version)) << version;
+    for (const char* version : {"1.4.6", "1.10.0", "1.4", "1.4.3.1", "1.x.3"})
+        EXPECT_FALSE(deletesIn(version)) << version;
 
     EXPECT_TRUE(deletesIn("1.4.4"));
     EXPECT_EQ(device.store().get("Patch143"), "ok");

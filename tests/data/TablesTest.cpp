@@ -36,7 +36,8 @@ TEST_F(GameTables, AreReadIntoTheirRows) {
 
 TEST_F(GameTables, EveryTextHasEnglishAndFrench) {
     const Tables loaded;
-    for (const auto& [key, text] : loaded.TableLanguage) EXPECT_FALSE(text.EN.empty() || text.FR.empty()) << key;
+    for (const auto& [key, text] : loaded.TableLanguage)
+        EXPECT_FALSE(text.EN.empty() || text.FR.empty()) << key;
 }
 
 TEST_F(GameTables, ADownloadedCopyReplacesThePackagedOne) {
@@ -56,7 +57,9 @@ TEST_F(GameTables, AMalformedDownloadIsNamedAndPassedOver) {
     EXPECT_EQ(themeInfo(3).ID, 3);
     EXPECT_EQ(loaded.TableConstant.CONST_HINT_COIN_COST, 100);
     EXPECT_EQ(loaded.TableADSInfo.size(), 2u);
-    for (const char* line : {"TableThemesInfo.json: row 3", "TableConstant.json: there is no row CONST_HINT_COIN_COST", "TableADSInfo.json: row 2", "TableLanguage.json"}) {
+    for (const char* line :
+         {"TableThemesInfo.json: row 3", "TableConstant.json: there is no row CONST_HINT_COIN_COST",
+          "TableADSInfo.json: row 2", "TableLanguage.json"}) {
         EXPECT_TRUE(device.diagnostics().mentions(line)) << line;
     }
 }

@@ -38,7 +38,8 @@ private:
 
     platform::Services services() {
         const platform::Services real = _device.services();
-        return {real.clock, real.random, *this, *this, real.canvas, real.fonts, real.audio, real.http, real.downloader, real.bridge};
+        return {real.clock, real.random, *this,     *this,           real.canvas,
+                real.fonts, real.audio,  real.http, real.downloader, real.bridge};
     }
 
     support::TemporaryFolder _profile;

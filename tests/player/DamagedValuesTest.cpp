@@ -11,9 +11,17 @@ struct DamagedValues : PlayerTest {
 };
 
 TEST_F(DamagedValues, TakeTheirDefaultAndCostNothingElse) {
-    const Values sound{{"coin", "777"}, {"chapterID", "3"}, {"sectionID", "100304"}, {"curThemeID", "2"}, {"music", "close"},
-                       {"newDailyBonusNum", "5"}, {"dailyBonusDate", "20240514"}, {"_tCurAnswersWords", R"({"CAT"})"},
-                       {"challengeHistoryResult", "{[20240514]=3}"}, {"firstLunchDate", "20240101"}, {"hasRandomedTheme", "yes"}};
+    const Values sound{{"coin", "777"},
+                       {"chapterID", "3"},
+                       {"sectionID", "100304"},
+                       {"curThemeID", "2"},
+                       {"music", "close"},
+                       {"newDailyBonusNum", "5"},
+                       {"dailyBonusDate", "20240514"},
+                       {"_tCurAnswersWords", R"({"CAT"})"},
+                       {"challengeHistoryResult", "{[20240514]=3}"},
+                       {"firstLunchDate", "20240101"},
+                       {"hasRandomedTheme", "yes"}};
     const struct {
         const char *key, *text, *afterwards;
     } cases[] = {
@@ -51,7 +59,8 @@ TEST_F(DamagedValues, ALevelThatIsNotThereBecomesTheNearestBeforeIt) {
     start();
     const int endOfChapterTwo = tableNormalModeChapter().find(2)->SectionIDs.back();
     const int last = (tableNormalModeSection().end() - 1)->ID;
-    for (const auto& [text, nearest] : {std::pair("100299", endOfChapterTwo), {"199999", last}, {"7", 100101}}) {
+    for (const auto& [text, nearest] :
+         {std::pair("100299", endOfChapterTwo), {"199999", last}, {"7", 100101}}) {
         start({{"sectionID", text}});
         expectSetAside("sectionID", text);
 
@@ -81,7 +90,8 @@ TEST_F(DamagedValues, BytesThatDoNotDecodeAreKeptAsTheyAre) {
 }
 
 TEST_F(DamagedValues, AchievementsKeepTheirSoundRecords) {
-    const std::string partly = "{{id=1,coin=0,date=5},{id=99,coin=9,date=5},{id=1,coin=100,date=6},{id=5},{id=6,coin=0,date=7}}";
+    const std::string partly =
+        "{{id=1,coin=0,date=5},{id=99,coin=9,date=5},{id=1,coin=100,date=6},{id=5},{id=6,coin=0,date=7}}";
     start({{"gameCareerStr", partly}});
     expectSetAside("gameCareerStr", partly);
     EXPECT_THAT(achievements(), ElementsAre(1, 6));

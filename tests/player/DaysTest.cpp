@@ -6,7 +6,9 @@ namespace {
 using Days = PlayerTest;
 
 TEST_F(Days, OfUseAreCountedOncePerCalendarDay) {
-    const auto flags = [](const SaveManager& save) { return std::tuple(save._oneDayFirstStart, save._strSecondDayLogion, save._strThirdDayLogion); };
+    const auto flags = [](const SaveManager& save) {
+        return std::tuple(save._oneDayFirstStart, save._strSecondDayLogion, save._strThirdDayLogion);
+    };
     EXPECT_EQ(flags(startOn(20241231)), std::tuple(false, false, false));
     EXPECT_EQ(flags(startOn(20250101)), std::tuple(true, true, false));
     EXPECT_EQ(flags(startOn(20250101)), std::tuple(false, true, false));
@@ -91,7 +93,10 @@ TEST_F(Chain, AStepInOneLanguageForgetsTheLevelOfTheOther) {
 
     save.saveChallengeChapterSectionInfos(challenge(2));
 
-    expectStored({{"challengeSectionID", kAbsent}, {"_tCurChallengeAnswersWordsLetterStates", kAbsent}, {"challengeSectionIDFR", "202007"}, {"challengeChapterID", "2"}});
+    expectStored({{"challengeSectionID", kAbsent},
+                  {"_tCurChallengeAnswersWordsLetterStates", kAbsent},
+                  {"challengeSectionIDFR", "202007"},
+                  {"challengeChapterID", "2"}});
 }
 
 }  // namespace

@@ -24,10 +24,14 @@ TEST_F(FirstRun, FollowsThePlatformAndTheDevicesLanguage) {
         options.model = {each.platform, each.language};
         const SaveManager& save = start();
 
-        expectStored({{"coin", each.coins}, {"curLanguageUIType", each.flag}, {"curLanguageLibType", each.flag}, {"curLanguageSaveType", each.suffix}});
+        expectStored({{"coin", each.coins},
+                      {"curLanguageUIType", each.flag},
+                      {"curLanguageLibType", each.flag},
+                      {"curLanguageSaveType", each.suffix}});
         EXPECT_EQ(lang("LANG_CANCEL"), each.cancel);
         EXPECT_EQ(save._nSectionID, 100101);
-        EXPECT_EQ(save._ADSInfo == &tables().TableADSInfo[1], each.platform == kIPhone || each.platform == kIPad);
+        EXPECT_EQ(save._ADSInfo == &tables().TableADSInfo[1],
+                  each.platform == kIPhone || each.platform == kIPad);
         EXPECT_THAT(device->diagnostics().missing(), IsEmpty());
     }
 }
@@ -40,7 +44,8 @@ TEST_F(FirstRun, HappensOnce) {
     EXPECT_THAT(theme, testing::AnyOf(1, 3));
     EXPECT_EQ(tableConstant().CONST_FREE_HINT_CLICK_VALID_COUNT, 6);
     EXPECT_FALSE(first.isDailyBonusActivated());
-    expectStored({{"sound", "open"}, {"star", "0"}, {"firstLunchDate", "20240515"}, {"hasRandomedTheme", "yes"}});
+    expectStored(
+        {{"sound", "open"}, {"star", "0"}, {"firstLunchDate", "20240515"}, {"hasRandomedTheme", "yes"}});
 
     options.model.language = cst::DeviceLanguage::kFrench;
     const SaveManager& second = startOn(20240516);

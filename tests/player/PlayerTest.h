@@ -24,12 +24,17 @@ protected:
     using Values = std::map<std::string, std::string>;
 
     PlayerTest() {
-        for (const char* theme : {"1", "2", "3"}) profile.write(std::string("download/Theme") + theme + "Res1.png", "art");
+        for (const char* theme : {"1", "2", "3"})
+            profile.write(std::string("download/Theme") + theme + "Res1.png", "art");
     }
 
     static std::int64_t noonOf(int dateNumber) {
         const Date date = Date::fromNumber(dateNumber);
-        std::tm noon{.tm_hour = 12, .tm_mday = date.day, .tm_mon = date.month - 1, .tm_year = date.year - 1900, .tm_isdst = -1};
+        std::tm noon{.tm_hour = 12,
+                     .tm_mday = date.day,
+                     .tm_mon = date.month - 1,
+                     .tm_year = date.year - 1900,
+                     .tm_isdst = -1};
         return std::mktime(&noon);
     }
 
@@ -58,7 +63,9 @@ protected:
         saveManager().loadSavings();
     }
 
-    static ChapterSectionIDs level(int sectionID) { return {.chapterID = normalLevel(sectionID).ChapterID, .sectionID = sectionID}; }
+    static ChapterSectionIDs level(int sectionID) {
+        return {.chapterID = normalLevel(sectionID).ChapterID, .sectionID = sectionID};
+    }
     static int coins() { return financeManager().getValueByFinanceType(kType::kFinance::kCoin); }
 
     static std::vector<int> achievements() {

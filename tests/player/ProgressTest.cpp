@@ -35,7 +35,11 @@ TEST_F(Levels, AreKeptApartByLanguageWhileCoinsAndCountsAreShared) {
     EXPECT_EQ(start()._nSectionID, 100203);
     switchTo(Language::EN);
     EXPECT_EQ(saveManager()._nSectionID, 100105);
-    expectStored({{"chapterID", "1"}, {"chapterIDFR", "2"}, {"_tCurAnswersWords", R"({"CAT"})"}, {"curExtraRewardID", "3"}, {"extraWordsActivedState", "yes"}});
+    expectStored({{"chapterID", "1"},
+                  {"chapterIDFR", "2"},
+                  {"_tCurAnswersWords", R"({"CAT"})"},
+                  {"curExtraRewardID", "3"},
+                  {"extraWordsActivedState", "yes"}});
 }
 
 TEST_F(Levels, AReplayLeavesTheFurthestLevelAndItsWordsAlone) {
@@ -62,12 +66,14 @@ TEST_F(Levels, AForcedStepBackTakesTheLaterButtonsAway) {
 
     save.saveChapterSectionInfos(level(100105), true);
 
-    expectStored({{"sectionID", "100105"}, {"superhintActivedState", "no"}, {"extraWordsActivedState", "yes"}});
+    expectStored(
+        {{"sectionID", "100105"}, {"superhintActivedState", "no"}, {"extraWordsActivedState", "yes"}});
 }
 
 TEST_F(Levels, RememberWhichExtraWordsAreLeft) {
     SaveManager& save = start();
-    const SectionInfo& row = *std::ranges::find_if(tableNormalModeSection(), [](const SectionInfo& each) { return each.ExtraWords.size() == 3; });
+    const SectionInfo& row = *std::ranges::find_if(
+        tableNormalModeSection(), [](const SectionInfo& each) { return each.ExtraWords.size() == 3; });
     const std::string key = "section_" + std::to_string(row.ID) + "_ExtraIndexes";
     save.saveChapterSectionInfos(level(row.ID));
     EXPECT_THAT(save._tCurSectionExtraWordsIndexes, ElementsAre(1, 2, 3));
@@ -103,10 +109,18 @@ TEST_F(Levels, AddedByAnUpdateEndHiddenMode) {
     start();
     const int endOfChapterOne = tableNormalModeChapter().find(1)->SectionIDs.back();
     for (const auto& [last, next] : {std::pair(100103, 100104), {endOfChapterOne, 100201}}) {
-        const SaveManager& save = start({{"sectionID", std::to_string(last)}, {"passAllChapterSections", "yes"}, {"hiddenMode", "true"}, {"hiddenSectionID", "102310"}, {"_tCurAnswersWords", R"({"WORD"})"}});
+        const SaveManager& save = start({{"sectionID", std::to_string(last)},
+                                         {"passAllChapterSections", "yes"},
+                                         {"hiddenMode", "true"},
+                                         {"hiddenSectionID", "102310"},
+                                         {"_tCurAnswersWords", R"({"WORD"})"}});
 
         EXPECT_EQ(save._nCurSectionID, next);
-        expectStored({{"sectionID", std::to_string(next)}, {"passAllChapterSections", "no"}, {"hiddenMode", "false"}, {"hiddenSectionID", kAbsent}, {"_tCurAnswersWords", kAbsent}});
+        expectStored({{"sectionID", std::to_string(next)},
+                      {"passAllChapterSections", "no"},
+                      {"hiddenMode", "false"},
+                      {"hiddenSectionID", kAbsent},
+                      {"_tCurAnswersWords", kAbsent}});
     }
 }
 

@@ -13,7 +13,8 @@ using Coins = PlayerTest;
 TEST_F(Coins, EveryChangeIsAnnouncedAndStored) {
     start({{"coin", "50"}});
     std::vector<int> announced;
-    const auto subscription = EventManager::getInstance().addEventListener<FinanceUpdate>([&](const FinanceUpdate& update) { announced.push_back(update.financeNum); });
+    const auto subscription = EventManager::getInstance().addEventListener<FinanceUpdate>(
+        [&](const FinanceUpdate& update) { announced.push_back(update.financeNum); });
 
     financeManager().addValueByFinanceType(kCoin, 10);
     financeManager().subValueByFinanceType(kCoin, 61);
@@ -37,12 +38,14 @@ TEST_F(Coins, RollsShrinkAsThePlayerGrowsRich) {
         kType::kIntelligentCategory type;
         int section, balance;
         CoinRange range;
-    } cases[] = {{kFreeHint, 100101, 300, {70, 120}}, {kFreeHint, 100101, 301, {40, 80}}, {kSlots, 100505, 0, {120, 140}},
-                 {kSlots, 100506, 0, {100, 120}}, {kSlots, 101006, 1001, {20, 90}}, {kSlots, 0, 0, {1, 2}}};
+    } cases[] = {{kFreeHint, 100101, 300, {70, 120}}, {kFreeHint, 100101, 301, {40, 80}},
+                 {kSlots, 100505, 0, {120, 140}},     {kSlots, 100506, 0, {100, 120}},
+                 {kSlots, 101006, 1001, {20, 90}},    {kSlots, 0, 0, {1, 2}}};
     for (const auto& each : cases) {
         save._nCurSectionID = each.section;
         financeManager().setValueByFinanceType(kCoin, each.balance);
-        EXPECT_EQ(getIntelligentGoldRange({1, 2}, each.type), each.range) << each.section << ' ' << each.balance;
+        EXPECT_EQ(getIntelligentGoldRange({1, 2}, each.type), each.range)
+            << each.section << ' ' << each.balance;
     }
 
     save.saveHiddenLevelSection({.chapterID = nHiddenLevelChapterID, .sectionID = 100101});
@@ -77,7 +80,8 @@ TEST_F(Achievements, PayTheirCoinsOnce) {
     EXPECT_TRUE(gameCareerManager().hasCoinUnTake());
     gameCareerManager().takeCoin(1);
     gameCareerManager().takeCoin(2);
-    expectStored({{"gameCareerStr", R"({{["coin"]=0,["date"]=)" + std::to_string(noonOf(20240515)) + R"(,["id"]=1}})"}});
+    expectStored({{"gameCareerStr",
+                   R"({{["coin"]=0,["date"]=)" + std::to_string(noonOf(20240515)) + R"(,["id"]=1}})"}});
 
     start();
     gameCareerManager().takeCoin(1);
@@ -88,8 +92,13 @@ TEST_F(Achievements, PayTheirCoinsOnce) {
 
 TEST_F(Achievements, TheFirstStartGrantsWhatWasEarnedBefore) {
     start();
-    const auto idOfLevel = [](int number, Language library) { return std::to_string((tableNormalModeSection(library).begin() + number - 1)->ID); };
-    const Values earlier{{"sectionID", idOfLevel(150, Language::EN)}, {"sectionIDFR", idOfLevel(60, Language::FR)}, {"newDailyBonusNum", "29"}, {"wordsTryNum", "200"}};
+    const auto idOfLevel = [](int number, Language library) {
+        return std::to_string((tableNormalModeSection(library).begin() + number - 1)->ID);
+    };
+    const Values earlier{{"sectionID", idOfLevel(150, Language::EN)},
+                         {"sectionIDFR", idOfLevel(60, Language::FR)},
+                         {"newDailyBonusNum", "29"},
+                         {"wordsTryNum", "200"}};
 
     start(earlier);
     EXPECT_THAT(achievements(), ElementsAre(1));

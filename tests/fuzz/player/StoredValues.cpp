@@ -9,7 +9,81 @@
 namespace glyphora {
 namespace {
 
-constexpr const char* kKeys[] = {"AdsBonusDate", "_tChallengeContinueTimes", "_tChallengeHelpDidShow", "_tChallengeLastDate", "_tChallengeLifeValue", "_tCurAnswersWords", "_tCurAnswersWordsLetterStates", "_tCurChallengeAnswersWords", "_tCurChallengeAnswersWordsLetterStates", "adUnlockInfo", "appVersion", "bind", "challengeChapterID", "challengeHistoryResult", "challengePassCount", "challengeSectionID", "challengeSectionIDGE", "chapterID", "chapterIDFR", "coin", "curChallengeSectionComboCorrectNum", "curExtraRewardID", "curExtraWordsCollectNum", "curHowID", "curLanguageLibType", "curLanguageSaveType", "curLanguageUIType", "curSectionComboCorrectNum", "curThemeID", "currentThemeSubId", "dailyBonusDate", "extraWordsActivedState", "fid", "firstLunchDate", "firstStartUpTime", "freeHintCount", "freeHintDate", "freeNodeActivedState", "gameCareerStr", "hasRandomedTheme", "hiddenMode", "hiddenSectionID", "hintActivedState", "kaiping", "lastDateGetNotificationIcon", "lastLaunchData", "lastLuckyBoxTime", "luckyboxTimes", "mainLayerShowPrince", "menuButtonRedPointState", "music", "newDailyBonusNum", "notification", "passAllChapterSections", "passAllChapterSectionsFR", "passAllChapterSectionsGE", "passLevelCount", "ratedAppFlag", "secondDayLogion", "sectionID", "sectionIDEN", "sectionIDFR", "sectionIDGE", "section_100101_ExtraIndexes", "sectionsTryNum", "sound", "star", "startTime", "superHintsActivedState", "superhintActivedState", "themeResourceVersion", "themesIDsGot", "thirdDayLogion", "uid", "wordsTryNum"};
+constexpr const char* kKeys[] = {"AdsBonusDate",
+                                 "_tChallengeContinueTimes",
+                                 "_tChallengeHelpDidShow",
+                                 "_tChallengeLastDate",
+                                 "_tChallengeLifeValue",
+                                 "_tCurAnswersWords",
+                                 "_tCurAnswersWordsLetterStates",
+                                 "_tCurChallengeAnswersWords",
+                                 "_tCurChallengeAnswersWordsLetterStates",
+                                 "adUnlockInfo",
+                                 "appVersion",
+                                 "bind",
+                                 "challengeChapterID",
+                                 "challengeHistoryResult",
+                                 "challengePassCount",
+                                 "challengeSectionID",
+                                 "challengeSectionIDGE",
+                                 "chapterID",
+                                 "chapterIDFR",
+                                 "coin",
+                                 "curChallengeSectionComboCorrectNum",
+                                 "curExtraRewardID",
+                                 "curExtraWordsCollectNum",
+                                 "curHowID",
+                                 "curLanguageLibType",
+                                 "curLanguageSaveType",
+                                 "curLanguageUIType",
+                                 "curSectionComboCorrectNum",
+                                 "curThemeID",
+                                 "currentThemeSubId",
+                                 "dailyBonusDate",
+                                 "extraWordsActivedState",
+                                 "fid",
+                                 "firstLunchDate",
+                                 "firstStartUpTime",
+                                 "freeHintCount",
+                                 "freeHintDate",
+                                 "freeNodeActivedState",
+                                 "gameCareerStr",
+                                 "hasRandomedTheme",
+                                 "hiddenMode",
+                                 "hiddenSectionID",
+                                 "hintActivedState",
+                                 "kaiping",
+                                 "lastDateGetNotificationIcon",
+                                 "lastLaunchData",
+                                 "lastLuckyBoxTime",
+                                 "luckyboxTimes",
+                                 "mainLayerShowPrince",
+                                 "menuButtonRedPointState",
+                                 "music",
+                                 "newDailyBonusNum",
+                                 "notification",
+                                 "passAllChapterSections",
+                                 "passAllChapterSectionsFR",
+                                 "passAllChapterSectionsGE",
+                                 "passLevelCount",
+                                 "ratedAppFlag",
+                                 "secondDayLogion",
+                                 "sectionID",
+                                 "sectionIDEN",
+                                 "sectionIDFR",
+                                 "sectionIDGE",
+                                 "section_100101_ExtraIndexes",
+                                 "sectionsTryNum",
+                                 "sound",
+                                 "star",
+                                 "startTime",
+                                 "superHintsActivedState",
+                                 "superhintActivedState",
+                                 "themeResourceVersion",
+                                 "themesIDsGot",
+                                 "thirdDayLogion",
+                                 "uid",
+                                 "wordsTryNum"};
 
 void loadAndPlay() {
     SaveManager save;
@@ -24,7 +98,8 @@ void loadAndPlay() {
     fuzz::require(save.getFurthestLevel().ChapterID == save._nChapterID);
     fuzz::require(!save._nHiddenMode || findLevel(kType::kMode::kNormal, save._nHiddenSectionID));
     fuzz::require(rowAt(tables().TableThemesInfo, save._nCurThemeID));
-    fuzz::require(save._nChallengeSectionID == 0 || findLevel(kType::kMode::kChallenge, save._nChallengeSectionID));
+    fuzz::require(save._nChallengeSectionID == 0 ||
+                  findLevel(kType::kMode::kChallenge, save._nChallengeSectionID));
 
     for (const CareerRecord& record : career.getDatas()) career.takeCoin(record.id);
     save.saveWordsTryNumAdd();
