@@ -84,10 +84,6 @@ platform::Services Desktop::services() {
             own.fonts, own.audio,  own.http,        own.downloader, own.bridge};
 }
 
-std::string Desktop::downloadFolder() const {
-    return _pComponents->profile.downloadFolder();
-}
-
 std::string Desktop::resourceFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename("res");
 }

@@ -19,7 +19,6 @@ public:
 
     /// For `platform::ActiveServices`.
     platform::Services services();
-    std::string downloadFolder() const;
     /// `res` beside the executable.
     static std::string resourceFolder();
 
