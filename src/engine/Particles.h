@@ -20,7 +20,6 @@ public:
     /// Sends out no more; those under way live to their end.
     void stopSystem() { _bEmitting = false; }
     bool isActive() const { return _bEmitting; }
-    std::size_t getParticleCount() const { return _tParticles.size(); }
 
     /// Free particles stay where they were sent out when the node moves on, and so form a trail.
     void setFreePosition(bool free) { _bFree = free; }
