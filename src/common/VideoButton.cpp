@@ -18,7 +18,8 @@ void VideoButton::showReady(bool ready) {
 }
 
 void VideoButton::watch() {
-    _setup.button->setEnabled(false);
+    // The jar's offer never hears of a video that was broken off, so its button stays usable for another try.
+    _setup.button->setEnabled(_setup.place == VideoPlace::kExtraWords);
     if (_setup.onClick) _setup.onClick();
     _video.watch();
 }

@@ -27,6 +27,8 @@ public:
     VideoButton& operator=(const VideoButton&) = delete;
 
     void update(float dt) { _video.update(dt); }
+    /// Ends the offer: a video that is still playing earns nothing.
+    void withdraw() { _video.withdraw(); }
     bool isPlaying() const { return _video.isPlaying(); }
 
 private:
