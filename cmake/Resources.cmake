@@ -73,8 +73,10 @@ foreach(schema IN LISTS schemas)
     set(file ${GLYPHORA_RES_DIR}/pb/${name}.pb)
     add_custom_command(OUTPUT ${file} DEPENDS ${schemas} COMMENT "Compiling pb/${name}.pb" VERBATIM
                        COMMAND ${PROTOC} --proto_path=${res}/pb --include_imports --descriptor_set_out=${file} ${schema})
-    list(APPEND resource_files ${file})
+    list(APPEND schema_files ${file})
 endforeach()
+list(APPEND resource_files ${schema_files})
+add_custom_target(schemas DEPENDS ${schema_files})
 
 find_path(WORDNET data.noun PATHS /usr/share/wordnet REQUIRED)
 file(GLOB crosswords CONFIGURE_DEPENDS ${res}/data/Table*CrossSection*EN.json)
@@ -91,4 +93,5 @@ if(stale)
 endif()
 
 add_custom_target(resources ALL DEPENDS ${resource_files})
+add_dependencies(resources schemas)
 add_dependencies(programs resources)
