@@ -17,8 +17,10 @@ using testing::Not;
 TEST(Dialogs, TheTopOneTakesEveryTouchAndIsListedUntilItHasShrunkAway) {
     Game game = Game::atTitle();
     std::vector<std::string> answers;
-    uiManager().showDialogByName(screens::AlertDialog, {.cancelCallBack = [&] { answers.push_back("lower"); }});
-    uiManager().showDialogByName(screens::AlertDialog, {.okCallBack = [&] { answers.push_back("upper"); }, .singleButton = true});
+    uiManager().showDialogByName(screens::AlertDialog,
+                                 {.cancelCallBack = [&] { answers.push_back("lower"); }});
+    uiManager().showDialogByName(screens::AlertDialog,
+                                 {.okCallBack = [&] { answers.push_back("upper"); }, .singleButton = true});
     game.wait(0.5f);
 
     // The upper dialog has no button at the left end of the lower one's Cancel.

@@ -52,7 +52,8 @@ TEST(SessionSwitch, RunsOneStepAFrameAndKeepsTheOldLayersToTheLast) {
     const Names both{"MainLayer", "LoadingLayer", "TranslateLayer", "DesktopLayer", "DesktopUILayer"};
     const Names built{"TranslateLayer", "DesktopLayer", "DesktopUILayer"};
     int step = 0;
-    for (const Names& expected : {waiting, waiting, waiting, waiting, waiting, curtain, board, both, both, both, both, built}) {
+    for (const Names& expected :
+         {waiting, waiting, waiting, waiting, waiting, curtain, board, both, both, both, both, built}) {
         game.frame();
         EXPECT_EQ(listedLayers(), expected) << "after step " << step;
         EXPECT_FLOAT_EQ(sceneManager().getLoadingPercent(), 100.f * step / 11);
