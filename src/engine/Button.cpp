@@ -20,6 +20,7 @@ Button::Button() : _pTitle(add<Text>("", "button", 36)) {
 void Button::setEnabled(bool enabled) {
     if (enabled == isEnabled()) return;
     Widget::setEnabled(enabled);
+    if (_otherOutline) _otherOutline = _pTitle->exchangeOutlineColor(*_otherOutline);
     if (_strDisabledFrame.empty()) return;
     if (enabled) return setSpriteFrame(_enabledFrame);
     _enabledFrame = getSpriteFrame();
@@ -35,6 +36,7 @@ void Button::configure(Attributes& attributes) {
     Widget::configure(attributes);
     _pTitle->configureText(attributes);
     if (auto frame = attributes.text("disabled-frame")) _strDisabledFrame = *frame;
+    _otherOutline = attributes.color("disabled-outline");
     if (auto zoom = attributes.number("zoom")) setZoomScale(*zoom);
     if (auto offset = attributes.point("title-at")) _titleOffset = *offset;
     if (auto padding = attributes.number("title-padding")) _fTitlePadding = *padding;

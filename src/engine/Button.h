@@ -32,6 +32,7 @@ private:
     Handle<Text> _pTitle;
     std::string _strDisabledFrame;
     SpriteFrame _enabledFrame;
+    std::optional<Color> _otherOutline;  ///< The title's while disabled, or while enabled: the one not shown.
     Vec2 _titleOffset;
     float _fTitlePadding = 0;
     float _fZoomScale = -0.1f;

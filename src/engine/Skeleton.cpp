@@ -83,6 +83,8 @@ std::vector<BonePose> Skeleton::currentPose() const {
     if (_fFadeLeft <= 0) return poses;
     const float share = ease(Ease::kSineInOut, _fFadeLeft / kFadeSeconds);
     for (std::size_t i = 0; i < poses.size(); ++i) {
+        // A picture that has only just appeared has no earlier place to glide from.
+        if (poses[i].picture && !_tFadingPose[i].picture) continue;
         for (const auto property : {&BonePose::x, &BonePose::y, &BonePose::rotation, &BonePose::scaleX,
                                     &BonePose::scaleY, &BonePose::opacity}) {
             poses[i].*property = std::lerp(poses[i].*property, _tFadingPose[i].*property, share);

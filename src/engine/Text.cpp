@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Attributes.h"
 #include "engine/Director.h"
@@ -61,6 +62,10 @@ void Text::setAlignment(Vec2 align) {
 void Text::enableOutline(Color color, float width) {
     _outlineColor = color;
     _fOutline = width;
+}
+
+Color Text::exchangeOutlineColor(Color color) {
+    return std::exchange(_outlineColor, color);
 }
 
 void Text::enableShadow(Color color, Vec2 offset) {

@@ -28,6 +28,8 @@ public:
     /// A width of 0 takes the outline away, and a colour without alpha the shadow.
     void enableOutline(Color color, float width);
     void enableShadow(Color color, Vec2 offset);
+    /// Returns the colour that the outline had.
+    Color exchangeOutlineColor(Color color);
 
     void configure(Attributes& attributes) override;
     /// Takes only the attributes of the text itself, as a button's title does.

@@ -17,10 +17,10 @@ protected:
         const auto data = Skeletons::getInstance().get(file);
         const std::vector<BonePose> poses = data->pose(&data->clips.at(animation), time);
         int balloons = 0;
-        for (std::size_t i = 0; i < poses.size(); ++i) {
-            const bool isBalloon = poses[i].picture && poses[i].picture->name.starts_with("balloon");
-            balloons += isBalloon && poses[data->bones[i].parent].opacity > 0;
-        }
+        // By opacity: a balloon that had only lost its picture would show again in the glide to the next
+        // animation.
+        for (const auto& bone : data->bones)
+            balloons += bone.name.ends_with("_balloon") && poses[bone.parent].opacity > 0;
         return balloons;
     }
 };
