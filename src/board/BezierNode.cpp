@@ -1,0 +1,95 @@
+#include "board/BezierNode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Renderer.h"
+
+namespace glyphora {
+namespace {
+
+constexpr int kCurvePieces = 32;
+constexpr int kCapPieces = 8;
+
+/// The band from its middle outward: the colour, a soft edge, and a shade that sets it off from light tiles.
+struct Ring {
+    float radius;
+    Color color;
+};
+constexpr Ring kRings[] = {{0, {}}, {6.5f, {}}, {7.6f, {60, 40, 50, 70}}, {11, {60, 40, 50, 0}}};
+constexpr int kRingCount = std::size(kRings);
+
+/// Within the first distance of a tile's middle the band is at its faintest; from the second on it is solid.
+constexpr float kLetterReach = 24;
+constexpr float kTileReach = 46;
+constexpr float kFaintest = 0.3f;
+
+/// A point of the curve, and the direction from there to the band's edge.
+struct Spoke {
+    Vec2 point;
+    Vec2 outward;
+};
+
+Spoke leftSpokeAt(const BezierNode::Curve& curve, float share) {
+    const auto mix = [](Vec2 from, Vec2 to, float t) { return from + (to - from) * t; };
+    const auto legs = [&](float t) { return std::pair(mix(curve.start, curve.control, t), mix(curve.control, curve.end, t)); };
+    const auto [first, second] = legs(share);
+    // A straight curve has its control point on its start, and no direction at that very spot.
+    const auto [behind, ahead] = legs(std::clamp(share, 0.01f, 0.99f));
+    const Vec2 way = ahead - behind;
+    const float length = way.length();
+    return {mix(first, second, share), length > 0 ? Vec2{-way.y, way.x} / length : Vec2{0, 1}};
+}
+
+/// Carries the outline round an end of the band, from its last spoke to the opposite one.
+void addCap(std::vector<Spoke>& outline) {
+    const auto [point, outward] = outline.back();
+    for (int piece = 1; piece <= kCapPieces; ++piece) {
+        const float angle = std::numbers::pi_v<float> * static_cast<float>(piece) / kCapPieces;
+        outline.push_back({point, outward * std::cos(angle) + Vec2{outward.y, -outward.x} * std::sin(angle)});
+    }
+}
+
+/// Up the left side, round the end, down the right side and round the start.
+std::vector<Spoke> outlineOf(const BezierNode::Curve& curve) {
+    std::vector<Spoke> outline;
+    for (int piece = 0; piece <= kCurvePieces; ++piece) {
+        outline.push_back(leftSpokeAt(curve, static_cast<float>(piece) / kCurvePieces));
+    }
+    addCap(outline);
+    for (int piece = kCurvePieces - 1; piece >= 0; --piece) {
+        outline.push_back({outline[piece].point, -outline[piece].outward});
+    }
+    addCap(outline);
+    return outline;
+}
+
+float strengthAt(const BezierNode::Curve& curve, Vec2 point) {
+    float distance = (point - curve.start).length();
+    if (curve.endsOnTile) distance = std::min(distance, (point - curve.end).length());
+    return std::lerp(kFaintest, 1.f, std::clamp((distance - kLetterReach) / (kTileReach - kLetterReach), 0.f, 1.f));
+}
+
+}  // namespace
+
+void BezierNode::draw(engine::Renderer& renderer, const engine::DrawState& state) {
+    if (!curve) return;
+    std::vector<platform::Vertex> vertices;
+    for (const auto& [point, outward] : outlineOf(*curve)) {
+        const float strength = strengthAt(*curve, point);
+        for (auto [radius, color] : kRings) {
+            color.a = static_cast<std::uint8_t>(color.a * strength);
+            vertices.push_back({.position = point + outward * radius, .color = color});
+        }
+    }
+    std::vector<int> indices;
+    for (int inner = 0; inner + kRingCount < std::ssize(vertices); ++inner) {
+        if (inner % kRingCount == kRingCount - 1) continue;
+        const int next = inner + kRingCount;
+        indices.insert(indices.end(), {inner, inner + 1, next + 1, inner, next + 1, next});
+    }
+    renderer.drawMesh(state, nullptr, vertices, indices);
+}
+
+}  // namespace glyphora

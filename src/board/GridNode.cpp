@@ -1,0 +1,312 @@
+#include "board/GridNode.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "board/DesktopLayer.h"
+#include "core/Date.h"
+#include "core/Log.h"
+#include "level/Controls.h"
+#include "level/GamingManager.h"
+#include "online/EventLog.h"
+#include "platform/HelpFunc.h"
+#include "platform/Services.h"
+#include "player/FinanceManager.h"
+#include "player/Lang.h"
+#include "player/Library.h"
+#include "player/SaveManager.h"
+#include "screen/NoticeManager.h"
+#include "screen/UIManager.h"
+
+namespace glyphora {
+namespace {
+
+constexpr float kPanelSideMargin = 70;
+/// From one cell of a word to the next, in every animation that runs along it.
+constexpr float kCellStagger = 0.1f;
+constexpr float kRevealTime = 0.8f;
+/// A word that other reveals complete waits for them.
+constexpr float kCompletionDelay = 0.5f;
+constexpr int kNudgeSeconds = 5;
+
+void showNotice(std::string_view key) {
+    NoticeManager::getInstance().showStaticNotice(lang(key));
+}
+
+}  // namespace
+
+const SectionInfo& GridNode::level() const {
+    return _board.getLevel();
+}
+
+Controls* GridNode::controls() const {
+    return _board.getControls();
+}
+
+// Building
+
+void GridNode::initData() {
+    if (const CrossSectionInfo* layout = findCrossword(gamingManager()._kMode, level().ID)) {
+        _crossword = Crossword(layout->position);
+    }
+    gamingManager()._tAnswers = _crossword.answers();
+    _extraWords = {level().ExtraWords, saveManager()._tCurSectionExtraWordsIndexes};
+    saveManager().saveCurSectionExtraWordsRemainIndexes(level(), _extraWords.pending);
+    restorePlay();
+}
+
+void GridNode::restorePlay() {
+    _play = loadPlay();
+    for (const std::string& word : _play.words) _crossword.find(word);
+    for (const std::string& key : _play.cellKeys) {
+        cclog("save hint position:" + key);
+        if (const auto position = _crossword.cellOfKey(key)) _crossword.hint(*position);
+    }
+}
+
+void GridNode::initView() {
+    const Size panel = getPanel().getContentSize();
+    const Size area{panel.width - 2 * kPanelSideMargin, panel.height};
+    _pCells = getPanel().add<CellField>(_crossword, area, _board.getThemeID());
+    _pCells->setPosition(panel.middle());
+    cst::helpFunc().levelBegin(std::to_string(level().ID));
+    refreshTheme();
+}
+
+void GridNode::refreshTheme() {
+    _pCells->refreshTheme(_board.getThemeID());
+    view()._pPanel_bg_01->setSpriteFrame(themeFrame(_board.getThemeID(), "theme_desktop_bg_002.png"));
+}
+
+// Words
+
+StrokeResult GridNode::checkAnswer(const std::string& word) {
+    const Verdict verdict = judgeWord(word, _crossword, recognisesExtraWords() ? _extraWords : ExtraWords{});
+    switch (verdict) {
+        case Verdict::kSingleLetter: break;
+        case Verdict::kFoundBefore:
+        case Verdict::kCollectedBefore: showNotice("LANG_WORD_HAS_ALREADY_FOUND"); break;
+        case Verdict::kWrongLength:
+            _play.combo = 0;
+            showNotice("LANG_WORD_LENGTH_NOT_MATCH");
+            break;
+        case Verdict::kNewExtra: collectExtraWord(word); break;
+        case Verdict::kNewAnswer: findAnswer(word, 0); break;
+        case Verdict::kWrongWord: rejectWord(); break;
+    }
+    return resultOf(verdict);
+}
+
+std::optional<std::string> GridNode::getAnswerFromLeft() const {
+    if (_crossword.answersLeft().empty()) return std::nullopt;
+    return _crossword.answersLeft().front();
+}
+
+void GridNode::findAnswer(const std::string& word, float delay) {
+    _crossword.find(word);
+    for (const CellPosition position : _crossword.cellsOf(word)) {
+        _pCells->at(position).playReveal(delay);
+        findCompletedAnswers(position);
+        delay += kCellStagger;
+    }
+    runAfter(delay + kRevealTime, holdLevelEnd());
+
+    _play.words.push_back(word);
+    storeWords(_play.words, ++_play.combo);
+    _stuckWatch.reset();
+    onAnswerFound(_play.combo);
+    playEffect(strSoundCorrect);
+    countFoundWord();
+}
+
+void GridNode::findCompletedAnswers(CellPosition position) {
+    while (const auto word = _crossword.completedAt(position)) findAnswer(*word, kCompletionDelay);
+}
+
+void GridNode::collectExtraWord(const std::string& word) {
+    _extraWords.collect(word);
+    const Callback land = whileAlive([this, word, release = holdLevelEnd()] {
+        landExtraWord(word);
+        release();
+    });
+    if (Controls* hud = controls()) {
+        hud->showFlyParticles("ParticleExtraWordFly.plist", _board.getPreviewNodePosOnScreen(), hud->getExtraWordButtonPosOnScreen(), land);
+    } else {
+        land();
+    }
+    playEffect(strSoundExtraWord);
+    countFoundWord();
+    cst::helpFunc().trackExtraWord(level().ID, 1);
+    eventLog().postExtraWord(word);
+}
+
+void GridNode::landExtraWord(const std::string& word) {
+    // The saved list may be another level's by now. Nothing was stored, so the word can be found again.
+    if (!_board.isInPlay()) return;
+    saveManager().saveCurExtraAddCollect();
+    saveManager().saveCurSectionExtraWordsRemainIndexes(level(), _extraWords.pending);
+    if (Controls* hud = controls()) {
+        hud->showExtraPreview(word);
+        hud->checkAndShowExtraWordsButtonEffect();
+    }
+}
+
+void GridNode::countFoundWord() {
+    saveManager().saveWordsTryNumAdd();
+    const int found = saveManager()._nWordsTryNum;
+    cclog(fmt::format("=====ACHIEVEMENT WORDS NUM = {}", found));
+
+    const std::vector<int>& milestones = tableConstant().CONST_ACHIEVEMENT_WORDS_NUM_INFOS;
+    const auto reached = std::find(milestones.begin(), milestones.end(), found);
+    if (reached == milestones.end()) return;
+    uiManager().showDialogByName(screens::AchievementDialog, {.type = AchievementDialogArgs::Type::kWord,
+                                                              .id = static_cast<int>(reached - milestones.begin()) + 1,
+                                                              .callbackOnClose = holdLevelEnd()});
+}
+
+void GridNode::rejectWord() {
+    _play.combo = 0;
+    playEffect(strSoundError);
+    onWrongWord();
+    if (_stuckWatch.isErrorOut()) offerHelp();
+}
+
+// Hints and gifts
+
+std::string GridNode::revealCell(CellPosition position) {
+    if (_crossword.hint(position)) {
+        _pCells->at(position).playHint(hintedLetterScale());
+        _play.cellKeys.push_back(position.key());
+        storeHints(_play.cellKeys);
+        findCompletedAnswers(position);
+    }
+    return _crossword.cellAt(position).letter;
+}
+
+std::optional<std::string> GridNode::hintNextLetter() {
+    const std::vector<CellPosition> hidden = _crossword.hiddenCells();
+    if (hidden.empty()) return std::nullopt;
+    return revealCell(randomItem(hidden));
+}
+
+AnswerGrid::HiddenCells GridNode::getNodePosition() const {
+    HiddenCells hidden{.scale = _pCells->getScale()};
+    for (const CellPosition position : _crossword.hiddenCells()) {
+        hidden.positions.push_back(convertToNodeSpace(_pCells->at(position).getWorldPosition()) / hidden.scale);
+    }
+    return hidden;
+}
+
+std::vector<Vec2> GridNode::getHintLetterPosition(int count) {
+    std::vector<Vec2> places;
+    while (std::ssize(places) < count) {
+        const std::vector<CellPosition> hidden = _crossword.hiddenCells();
+        if (hidden.empty()) break;
+        const CellPosition pick = randomItem(hidden);
+        revealCell(pick);
+        places.push_back(_pCells->at(pick).getWorldPosition());
+    }
+    if (!places.empty()) places.resize(count, Vec2(places.front()));
+    return places;
+}
+
+std::optional<AnswerGrid::SolvedWord> GridNode::getHideWordPosition() {
+    if (_crossword.answersLeft().empty()) return std::nullopt;
+    const std::string word = randomItem(_crossword.answersLeft());
+    cclog("left word " + word);
+    findAnswer(word, 0);
+    const std::vector<CellPosition> cells = _crossword.cellsOf(word);
+    return SolvedWord{word, _pCells->at(cells[(cells.size() - 1) / 2]).getWorldPosition()};
+}
+
+void GridNode::offerHelp() {
+    if (Controls* hud = controls()) hud->showLuckyBox();
+}
+
+// Taps
+
+void GridNode::onCellTapped(CellPosition position) {
+    if (!_board.isInPlay()) return;
+    if (!_board.isSuperHintMaskShowed()) return lookUpWordAt(position);
+    if (_crossword.cellAt(position).state != CellState::kHide) return;
+    buySuperHint(position);
+    controls()->hideSuperHintMask();
+}
+
+void GridNode::buySuperHint(CellPosition position) {
+    const int price = tableConstant().CONST_SUPER_HINT_COIN_COST;
+    if (!financeManager().isEnoughForCost(kType::kFinance::kCoin, price)) return;
+    financeManager().subValueByFinanceType(kType::kFinance::kCoin, price);
+    const std::string letter = revealCell(position);
+    trackSuperHint(price);
+    eventLog().postSuperHint(price, letter);
+    playEffect(strSoundHint1);
+}
+
+void GridNode::lookUpWordAt(CellPosition position) {
+    if (currentLibrary() != Language::EN) return;
+    if (saveManager()._nSectionID < tableConstant().CONST_DICTIONARY_UNLOCK_SECTION_ID) return;
+    const std::vector<std::string> words = _crossword.foundAt(position);
+    if (words.size() > 1) {
+        uiManager().showDialogByName(screens::EitherLookupDialog, {.words = words});
+    } else if (DictionaryPanel* dictionary = _board.getDicNode(); dictionary && !words.empty()) {
+        dictionary->lookUpWord(words.front());
+        drawSelectedMask(words.front());
+    }
+}
+
+void GridNode::drawSelectedMask(const std::string& word) {
+    const std::vector<CellPosition> cells = _crossword.cellsOf(word);
+    if (!cells.empty()) _pCells->highlight(cells.front(), cells.back());
+}
+
+// The end of the level
+
+void GridNode::update(float dt) {
+    WithView::update(dt);
+    if (_board.isPlaying() && _nHolds == 0) checkSectionClear();
+    if (!isAllWordsShown() && _stuckWatch.isTimeOut()) offerHelp();
+    saveManager().resetLuckyBoxTimes();
+}
+
+Callback GridNode::holdLevelEnd() {
+    ++_nHolds;
+    return whileAlive([this, held = std::make_shared<bool>(true)] {
+        if (std::exchange(*held, false)) --_nHolds;
+    });
+}
+
+void GridNode::checkSectionClear() {
+    if (!isAllWordsShown()) {
+        if (!checkDefeat()) nudgeLastWord();
+        return;
+    }
+    _board.getWheel().disappearAllLetters();
+    if (!_board.getWheel().isAllLettersDisappeared()) return;
+    endLevel();
+    onCleared();
+}
+
+void GridNode::endLevel() {
+    cst::helpFunc().levelFinish(std::to_string(level().ID));
+    gamingManager()._kMoment = kType::kMoment::kEnd;
+    uiManager().removeAllDialogs();
+    _board.getWheel().clearAllLines();
+    ++saveManager()._OverLevelCount;
+}
+
+void GridNode::nudgeLastWord() {
+    if (_crossword.answersLeft().size() != 1) return;
+    if (!_lastWordTipTime) _lastWordTipTime = deviceTime();
+    if (deviceTime() - *_lastWordTipTime <= kNudgeSeconds) return;
+    _lastWordTipTime = deviceTime();
+    float delay = 0;
+    for (const CellPosition position : _crossword.cellsOf(_crossword.answersLeft().front())) {
+        _pCells->at(position).playNudge(delay);
+        delay += kCellStagger;
+    }
+}
+
+}  // namespace glyphora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Node.h"
+
+// The themed pictures and effects that wheel, preview and grid have in common.
+namespace glyphora {
+
+std::string glyphFrame(int themeID, const std::string& letter);
+
+/// Plays the theme's burst of the effect layout `layout` over the other children of `parent`.
+void playLetterEffect(engine::Node& parent, const std::string& layout, int themeID, engine::Vec2 position);
+
+}  // namespace glyphora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace glyphora {
+
+/// Notices a player who is stuck: too many wrong words, or too long without a right one. Each of its
+/// questions starts the watch afresh when it answers yes. Time is the device's, in whole seconds.
+class StuckWatch {
+public:
+    /// Counts a wrong word, and tells whether that was one too many.
+    bool isErrorOut();
+    /// The first call starts the clock.
+    bool isTimeOut();
+    void reset();
+
+private:
+    std::optional<std::int64_t> _lastCorrectTime;
+    int _nComboErrorNum = 0;
+};
+
+}  // namespace glyphora
