@@ -1,5 +1,6 @@
 #include "app/ScreenList.h"
 
+#include "board/DesktopLayer.h"
 #include "common/AlertDialog.h"
 #include "common/LoadingLayer.h"
 #include "common/SplashLayer.h"
@@ -11,6 +12,7 @@ namespace glyphora {
 ScreenRegistry listScreens() {
     ScreenRegistry registry;
     registry.add<AlertDialog>(screens::AlertDialog);
+    registry.add<DesktopLayer>(screens::DesktopLayer);
     registry.add<LoadingLayer>(screens::LoadingLayer);
     registry.add<SplashLayer>(screens::SplashLayer);
     registry.add<TranslateLayer>(screens::TranslateLayer);

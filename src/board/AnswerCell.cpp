@@ -17,7 +17,9 @@ AnswerCell::AnswerCell(const Crossword::Cell& cell, int themeID)
       _strLetter(cell.letter),
       _bRevealed(cell.state != CellState::kHide) {
     setName("AnswerCell");
-    _slot.Sprite_letter->setOpacity(cell.state == CellState::kShow ? engine::kOpaque : _bRevealed ? kHintOpacity : 0);
+    _slot.Sprite_letter->setOpacity(cell.state == CellState::kShow ? engine::kOpaque
+                                    : _bRevealed                   ? kHintOpacity
+                                                                   : 0);
     refreshTheme(themeID);
 }
 
@@ -30,7 +32,8 @@ void AnswerCell::refreshTheme(int themeID) {
 
 void AnswerCell::setRevealed(bool revealed) {
     _bRevealed = revealed;
-    _slot.Sprite_bg->setSpriteFrame(themeFrame(_nThemeID, revealed ? "theme_letter_bg02.png" : "theme_letter_bg.png"));
+    _slot.Sprite_bg->setSpriteFrame(
+        themeFrame(_nThemeID, revealed ? "theme_letter_bg02.png" : "theme_letter_bg.png"));
 }
 
 void AnswerCell::playHint(float restScale) {
@@ -44,8 +47,9 @@ void AnswerCell::playHint(float restScale) {
 
 void AnswerCell::playReveal(float delay) {
     _slot.Sprite_bg->stopAllActions();
-    _slot.Sprite_bg->runAction(act::sequence({act::delay(delay), act::scaleTo(0.15f, 1.2f), act::scaleTo(0.15f, 0.5f),
-                                              act::scaleTo(0.25f, 1.2f), act::scaleTo(0.25f, 1)}));
+    _slot.Sprite_bg->runAction(
+        act::sequence({act::delay(delay), act::scaleTo(0.15f, 1.2f), act::scaleTo(0.15f, 0.5f),
+                       act::scaleTo(0.25f, 1.2f), act::scaleTo(0.25f, 1)}));
     // Not on the background, whose actions a crossing word may stop: letter and picture change together.
     _slot.Sprite_letter->runAfter(delay + kRevealTurnTime, [this] {
         _slot.Sprite_letter->setOpacity(engine::kOpaque);

@@ -33,7 +33,9 @@ struct Spoke {
 
 Spoke leftSpokeAt(const BezierNode::Curve& curve, float share) {
     const auto mix = [](Vec2 from, Vec2 to, float t) { return from + (to - from) * t; };
-    const auto legs = [&](float t) { return std::pair(mix(curve.start, curve.control, t), mix(curve.control, curve.end, t)); };
+    const auto legs = [&](float t) {
+        return std::pair(mix(curve.start, curve.control, t), mix(curve.control, curve.end, t));
+    };
     const auto [first, second] = legs(share);
     // A straight curve has its control point on its start, and no direction at that very spot.
     const auto [behind, ahead] = legs(std::clamp(share, 0.01f, 0.99f));
@@ -68,7 +70,8 @@ std::vector<Spoke> outlineOf(const BezierNode::Curve& curve) {
 float strengthAt(const BezierNode::Curve& curve, Vec2 point) {
     float distance = (point - curve.start).length();
     if (curve.endsOnTile) distance = std::min(distance, (point - curve.end).length());
-    return std::lerp(kFaintest, 1.f, std::clamp((distance - kLetterReach) / (kTileReach - kLetterReach), 0.f, 1.f));
+    return std::lerp(kFaintest, 1.f,
+                     std::clamp((distance - kLetterReach) / (kTileReach - kLetterReach), 0.f, 1.f));
 }
 
 }  // namespace

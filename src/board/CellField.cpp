@@ -16,24 +16,31 @@ float gridScale(CellPosition extent, float pitch, float margin, Size area) {
     return std::min(area.width / width / shape, shape * area.height / height);
 }
 
-CellField::CellField(const Crossword& crossword, Size area, int themeID) : _extent(crossword.extent()), _area(area) {
+CellField::CellField(const Crossword& crossword, Size area, int themeID)
+    : _extent(crossword.extent()), _area(area) {
     setName("NodeAnswersRoot");
     for (const auto& [position, content] : crossword.cells()) {
         AnswerCell& cell = add<AnswerCell>(content, themeID);
         _fPitch = cell.getPitch();
-        const Vec2 halfSteps{static_cast<float>(2 * position.x - _extent.x), static_cast<float>(_extent.y - 2 * position.y)};
+        const Vec2 halfSteps{static_cast<float>(2 * position.x - _extent.x),
+                             static_cast<float>(_extent.y - 2 * position.y)};
         cell.setPosition(halfSteps * (_fPitch / 2));
         _tAnswersNodes.emplace(position, cell);
     }
-    _pSelectedMaskPanel = addChild(std::make_unique<engine::Sprite>("CommonRes1/xuanzhong_an.png"), kZorder::kMaskLayer);
+    _pSelectedMaskPanel =
+        addChild(std::make_unique<engine::Sprite>("CommonRes1/xuanzhong_an.png"), kZorder::kMaskLayer);
     _pSelectedMaskPanel->setName("SelectedMaskPanel");
     hideHighlight();
     fit(themeID);
 }
 
+Rect CellField::boxOf(CellPosition position) const {
+    return getWorldTransform().apply(Rect::around(at(position).getPosition(), {_fPitch, _fPitch}));
+}
+
 std::optional<CellPosition> CellField::cellUnder(Vec2 point) const {
     for (const auto& [position, cell] : _tAnswersNodes) {
-        if (Rect::around(cell->getPosition(), {_fPitch, _fPitch}).contains(convertToNodeSpace(point))) return position;
+        if (boxOf(position).contains(point)) return position;
     }
     return std::nullopt;
 }
@@ -47,7 +54,9 @@ void CellField::setTapHandler(const TapHandler& handler) {
 void CellField::highlight(CellPosition first, CellPosition last) {
     const Vec2 from = at(first).getPosition();
     const Vec2 to = at(last).getPosition();
-    const auto cover = [this](float span) { return span == 0 ? 1.5f * _fPitch : std::abs(span) + 2 * _fPitch; };
+    const auto cover = [this](float span) {
+        return span == 0 ? 1.5f * _fPitch : std::abs(span) + 2 * _fPitch;
+    };
     _pSelectedMaskPanel->setContentSize({cover(to.x - from.x), cover(to.y - from.y)});
     _pSelectedMaskPanel->setPosition((from + to) / 2);
     _pSelectedMaskPanel->setVisible(true);

@@ -19,6 +19,8 @@ public:
     CellField(const Crossword& crossword, Size area, int themeID);
 
     AnswerCell& at(CellPosition position) const { return *_tAnswersNodes.at(position); }
+    /// On the screen, whatever the cell's animations do.
+    Rect boxOf(CellPosition position) const;
     /// The cell under a point of the screen.
     std::optional<CellPosition> cellUnder(Vec2 point) const;
     /// From now on the cells take the touches that begin on them.

@@ -1,15 +1,16 @@
 #include "board/DesktopLayer.h"
 
 #include "board/AnswerNode.h"
+#include "data/Tables.h"
 #include "level/Controls.h"
 #include "level/GamingManager.h"
-#include "player/SaveManager.h"
 #include "player/ScreenFit.h"
 #include "screen/UIManager.h"
 
 namespace glyphora {
 namespace {
 
+constexpr float kGridHeightShare = 0.732f;
 constexpr int kHandZ = 10;
 
 }  // namespace
@@ -79,8 +80,8 @@ bool DesktopLayer::isSuperHintMaskShowed() const {
 }
 
 bool DesktopLayer::takesStrokes() {
-    const bool outOfLives = _kMode == kType::kMode::kChallenge && saveManager()._tChallengeLifeValue == 0;
-    return isPlaying() && !outOfLives && !_pAnswerNode->isAllWordsShown() && !isSuperHintMaskShowed() && !isDictionaryShowing();
+    return isPlaying() && !gamingManager().isOutOfLives() && !_pAnswerNode->isAllWordsShown() &&
+           !isSuperHintMaskShowed() && !isDictionaryShowing();
 }
 
 bool DesktopLayer::onTouchBegin(Vec2 point) {
@@ -99,7 +100,8 @@ void DesktopLayer::onTouchEnded(Vec2) {
 }
 
 void DesktopLayer::showGuide() {
-    if (_kMode != kType::kMode::kNormal || !isPlaying() || _bIsTouching || uiManager().isDialogShowing()) return;
+    if (_kMode != kType::kMode::kNormal || !isPlaying() || _bIsTouching || uiManager().isDialogShowing())
+        return;
     interruptGuide();
     if (const auto word = _pAnswerNode->getAnswerFromLeft()) _pSpriteHand->trace(*word);
 }

@@ -51,7 +51,6 @@ void GridNode::initData() {
     if (const CrossSectionInfo* layout = findCrossword(gamingManager()._kMode, level().ID)) {
         _crossword = Crossword(layout->position);
     }
-    gamingManager()._tAnswers = _crossword.answers();
     _extraWords = {level().ExtraWords, saveManager()._tCurSectionExtraWordsIndexes};
     saveManager().saveCurSectionExtraWordsRemainIndexes(level(), _extraWords.pending);
     restorePlay();
@@ -132,7 +131,8 @@ void GridNode::collectExtraWord(const std::string& word) {
         release();
     });
     if (Controls* hud = controls()) {
-        hud->showFlyParticles("ParticleExtraWordFly.plist", _board.getPreviewNodePosOnScreen(), hud->getExtraWordButtonPosOnScreen(), land);
+        hud->showFlyParticles("ParticleExtraWordFly.plist", _board.getPreviewNodePosOnScreen(),
+                              hud->getExtraWordButtonPosOnScreen(), land);
     } else {
         land();
     }
@@ -161,9 +161,10 @@ void GridNode::countFoundWord() {
     const std::vector<int>& milestones = tableConstant().CONST_ACHIEVEMENT_WORDS_NUM_INFOS;
     const auto reached = std::find(milestones.begin(), milestones.end(), found);
     if (reached == milestones.end()) return;
-    uiManager().showDialogByName(screens::AchievementDialog, {.type = AchievementDialogArgs::Type::kWord,
-                                                              .id = static_cast<int>(reached - milestones.begin()) + 1,
-                                                              .callbackOnClose = holdLevelEnd()});
+    uiManager().showDialogByName(screens::AchievementDialog,
+                                 {.type = AchievementDialogArgs::Type::kWord,
+                                  .id = static_cast<int>(reached - milestones.begin()) + 1,
+                                  .callbackOnClose = holdLevelEnd()});
 }
 
 void GridNode::rejectWord() {
@@ -194,7 +195,8 @@ std::optional<std::string> GridNode::hintNextLetter() {
 AnswerGrid::HiddenCells GridNode::getNodePosition() const {
     HiddenCells hidden{.scale = _pCells->getScale()};
     for (const CellPosition position : _crossword.hiddenCells()) {
-        hidden.positions.push_back(convertToNodeSpace(_pCells->at(position).getWorldPosition()) / hidden.scale);
+        hidden.positions.push_back(convertToNodeSpace(_pCells->at(position).getWorldPosition()) /
+                                   hidden.scale);
     }
     return hidden;
 }

@@ -19,7 +19,8 @@ void HandGuide::trace(const std::string& word) {
     const std::vector<Vec2> places = _wheel.placesOf(word);
     if (places.empty()) return;
     std::vector<engine::Action> steps{act::fadeIn(kFadeTime)};
-    for (std::size_t next = 1; next < places.size(); ++next) steps.push_back(act::moveTo(kStepTime, places[next]));
+    for (std::size_t next = 1; next < places.size(); ++next)
+        steps.push_back(act::moveTo(kStepTime, places[next]));
     steps.push_back(act::delay(kStepTime));
     steps.push_back(act::call([this] { finish(); }));
 

@@ -42,7 +42,8 @@ void LetterNode::initContrl() {
 }
 
 void LetterNode::refreshTheme(int themeID) {
-    _pSpriteLetterBg->setSpriteFrame(themeFrame(themeID, fmt::format("theme_icon_letter_bg_{}_001.png", _nIndex)));
+    _pSpriteLetterBg->setSpriteFrame(
+        themeFrame(themeID, fmt::format("theme_icon_letter_bg_{}_001.png", _nIndex)));
     _pSpriteLetter->setSpriteFrame(glyphFrame(themeID, _strValue));
     const Size size = _pSpriteLetterBg->getContentSize();
     _pSpriteLetter->setPosition({size.width / 2, size.height * kGlyphHeightShare});

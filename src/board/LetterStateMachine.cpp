@@ -95,7 +95,8 @@ class LetterCorrectState : public ReadyState {
 class LetterDisappearState : public BusyState {
     void onEnter(const LetterStateArgs&) override {
         getMaster().stopAllActions();
-        getMaster().runAction(act::sequence({act::scaleTo(0.2f, 1.2f * getAdaptationScale()), act::scaleTo(0.2f, 0)}));
+        getMaster().runAction(
+            act::sequence({act::scaleTo(0.2f, 1.2f * getAdaptationScale()), act::scaleTo(0.2f, 0)}));
     }
 };
 

@@ -39,8 +39,9 @@ void PreviewNode::refreshTheme(int themeID) {
 void PreviewNode::addLetter(const std::string& letter) {
     if (_pVerdict) resetShow();
     const std::size_t index = _tLetters.size();
-    auto& tile = bar().addChild(std::make_unique<engine::Sprite>(themeFrame(_nThemeID, "theme_letter_bg04.png")),
-                                kFirstTileZ - static_cast<int>(index));
+    auto& tile =
+        bar().addChild(std::make_unique<engine::Sprite>(themeFrame(_nThemeID, "theme_letter_bg04.png")),
+                       kFirstTileZ - static_cast<int>(index));
     tile.add<engine::Sprite>(glyphFrame(_nThemeID, letter)).setPosition(tile.getContentSize().middle());
     tile.setScale(kTileScale);
     _tLetters.emplace_back(tile);

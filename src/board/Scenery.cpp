@@ -15,6 +15,7 @@
 namespace glyphora {
 namespace {
 
+constexpr const char* strOwnBackgroundFile = "upload_bg_image.txt";
 constexpr int kNightThemeID = 7;
 constexpr float kMeteorFlightTime = 3;
 /// In screen heights, along each axis.
@@ -41,11 +42,12 @@ void Scenery::refreshBgImage(int themeID) {
 bool Scenery::showOwnPicture() {
     const engine::Files& files = engine::Files::getInstance();
     if (!files.exists(strOwnBackgroundFile)) return false;
-    const auto texture = files.load(strOwnBackgroundFile, [](const std::string& path, const std::string& text) {
-        auto picture = cst::helpFunc().textureFromBase64Image(text);
-        if (!picture) throw engine::ResourceError(path + ": not a picture");
-        return picture;
-    });
+    const auto texture =
+        files.load(strOwnBackgroundFile, [](const std::string& path, const std::string& text) {
+            auto picture = cst::helpFunc().textureFromBase64Image(text);
+            if (!picture) throw engine::ResourceError(path + ": not a picture");
+            return picture;
+        });
     if (!texture) return false;
     _pSpriteBG->setTexture(*texture, strOwnBackgroundFile);
     const Size size = _pSpriteBG->getContentSize();
@@ -77,8 +79,8 @@ void Scenery::playMeteor(bool on) {
     const float flight = kMeteorFlight * screen.height;
     const auto pause = static_cast<float>(getRandomNumBetween(3, 5));
     _pTheme7meteor->setPosition(aboveMiddle);
-    _pTheme7meteor->runAction(act::repeatForever(
-        act::sequence({act::moveBy(kMeteorFlightTime, {-flight, -flight}), act::delay(pause), act::call(returnToTop)})));
+    _pTheme7meteor->runAction(act::repeatForever(act::sequence(
+        {act::moveBy(kMeteorFlightTime, {-flight, -flight}), act::delay(pause), act::call(returnToTop)})));
 }
 
 }  // namespace glyphora

@@ -20,7 +20,8 @@ constexpr float kDisappearStagger = 0.1f;
 constexpr float kDisappearTime = 1;
 
 LetterState tileStateAfter(StrokeResult result) {
-    if (result == StrokeResult::kCorrect || result == StrokeResult::kExtraCorrect) return LetterState::kCorrect;
+    if (result == StrokeResult::kCorrect || result == StrokeResult::kExtraCorrect)
+        return LetterState::kCorrect;
     return result == StrokeResult::kError ? LetterState::kError : LetterState::kIdle;
 }
 
@@ -37,7 +38,8 @@ void Wheel::initView() {
     for (const std::string& letter : _level.Letters) {
         const int number = static_cast<int>(_tLetters.size()) + 1;
         const Handle<engine::Node> offset = places.child("Node_" + std::to_string(number));
-        LetterNode& tile = addChild(create<LetterNode>(number, letter, wheelCentre() + offset->getPosition() * getAdaptationScale()));
+        LetterNode& tile = addChild(
+            create<LetterNode>(number, letter, wheelCentre() + offset->getPosition() * getAdaptationScale()));
         _tLetters.push_back({tile, addChild(create<LineNode>(tile), 1)});
     }
 }
@@ -113,7 +115,9 @@ std::vector<Vec2> Wheel::placesOf(const std::string& word) const {
     std::vector<Letter> unused = _tLetters;
     std::vector<Vec2> places;
     for (const std::string& wanted : lettersOf(word)) {
-        const auto found = std::find_if(unused.begin(), unused.end(), [&](const Letter& letter) { return letter.tile->getLetter() == wanted; });
+        const auto found = std::find_if(unused.begin(), unused.end(), [&](const Letter& letter) {
+            return letter.tile->getLetter() == wanted;
+        });
         if (found == unused.end()) return {};
         places.push_back(found->tile->getPlace());
         unused.erase(found);
@@ -148,7 +152,8 @@ void Wheel::disappearAllLetters() {
 void Wheel::disappear(LetterNode& tile) {
     tile.toState(LetterState::kDisappear);
     const bool challenge = _kMode == kType::kMode::kChallenge;
-    playLetterEffect(*this, challenge ? "AnswerChallengeLetterEffect" : "AnswerLetterEffect", _nThemeID, tile.getPosition());
+    playLetterEffect(*this, challenge ? "AnswerChallengeLetterEffect" : "AnswerLetterEffect", _nThemeID,
+                     tile.getPosition());
     playEffect(strSoundCorrect);
 }
 

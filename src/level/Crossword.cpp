@@ -11,8 +11,9 @@ std::string_view nameOf(CellState state) {
     return state == CellState::kHide ? "hide" : state == CellState::kHint ? "hint" : "show";
 }
 
-Crossword::Crossword(std::vector<WordPosition> layout) : _tLayout(std::move(layout)), _tAnswersLeft(answers()) {
+Crossword::Crossword(std::vector<WordPosition> layout) : _tLayout(std::move(layout)) {
     for (const auto& [word, positions] : _tLayout) {
+        _tAnswersLeft.push_back(word);
         int index = 0;
         for (const CellPosition position : positions) {
             const std::string letter = getLetterFromStrByIndex(word, ++index).value_or("");
@@ -33,12 +34,6 @@ std::vector<CellPosition> Crossword::hiddenCells() const {
 bool Crossword::isAllShown() const {
     const auto hidden = [](const auto& entry) { return entry.second.state == CellState::kHide; };
     return !_tCells.empty() && std::none_of(_tCells.begin(), _tCells.end(), hidden);
-}
-
-std::vector<std::string> Crossword::answers() const {
-    std::vector<std::string> words;
-    for (const WordPosition& answer : _tLayout) words.push_back(answer.word);
-    return words;
 }
 
 bool Crossword::isLeft(const std::string& word) const {

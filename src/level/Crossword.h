@@ -41,7 +41,6 @@ public:
     /// A hinted cell counts as shown. A level whose layout could not be read is never solved.
     bool isAllShown() const;
 
-    std::vector<std::string> answers() const;
     const std::vector<std::string>& answersLeft() const { return _tAnswersLeft; }
     bool isAnswer(const std::string& word) const { return !cellsOf(word).empty(); }
     bool isLeft(const std::string& word) const;

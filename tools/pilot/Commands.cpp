@@ -19,6 +19,21 @@ Json toJson(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json();
 }
 
+Json toJson(const std::optional<LevelInfo>& level) {
+    if (!level) return nullptr;
+    Json cells = Json::array();
+    for (const auto& [position, state, box] : level->cells) {
+        cells.push_back(
+            {{"x", position.x}, {"y", position.y}, {"state", nameOf(state)}, {"box", toJson(box)}});
+    }
+    return {{"id", level->id},
+            {"mode", glyphora::nameOf(level->mode)},
+            {"moment", glyphora::nameOf(level->moment)},
+            {"letters", level->letters},
+            {"left", level->left},
+            {"cells", cells}};
+}
+
 void touch(Pilot& game, const Json& with, Json&) {
     static const std::map<std::string, TouchPhase> kPhases = {{"begin", TouchPhase::kBegan},
                                                               {"move", TouchPhase::kMoved},
@@ -35,7 +50,7 @@ void state(Pilot& game, const Json&, Json& answer) {
     answer["dialogs"] = game.dialogs();
     answer["coins"] = game.coins();
     answer["ended"] = game.hasEnded();
-    answer["level"] = nullptr;
+    answer["level"] = toJson(game.level());
 }
 
 void node(Pilot& game, const Json& with, Json& answer) {
@@ -84,6 +99,7 @@ const std::map<std::string, void (*)(Pilot&, const Json& with, Json& answer)> kC
     {"wait", [](Pilot& game, const Json& with, Json&) { game.wait(with.at("seconds")); }},
     {"touch", touch},
     {"tap", [](Pilot& game, const Json& with, Json&) { game.tap(with.at("node")); }},
+    {"spell", [](Pilot& game, const Json& with, Json&) { game.spell(with.at("word")); }},
     {"back", [](Pilot& game, const Json&, Json&) { game.back(); }},
     {"shake", [](Pilot& game, const Json&, Json&) { game.shake(); }},
     {"type", [](Pilot& game, const Json& with, Json&) { game.type(with.at("node"), with.at("text")); }},

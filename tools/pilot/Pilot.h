@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Definitions.h"
+#include "level/Crossword.h"
 #include "pilot/Device.h"
 #include "pilot/NodePath.h"
 #include "platform/Input.h"
@@ -23,6 +24,22 @@ struct PilotOptions {
     DeviceOptions device;
     NamedTexts settings;  ///< Build settings to replace.
     NamedTexts stored;    ///< Stored before the first boot.
+};
+
+/// The level in play.
+struct LevelInfo {
+    struct Cell {
+        glyphora::CellPosition position;
+        glyphora::CellState state;
+        platform::Rect box;
+    };
+
+    int id = 0;
+    glyphora::kType::kMode mode;
+    glyphora::kType::kMoment moment;
+    std::vector<std::string> letters;
+    std::vector<std::string> left;  ///< The answers not found.
+    std::vector<Cell> cells;
 };
 
 /// Plays the real game without a display, on a clock that moves only when told. It draws only for `shot`.
@@ -54,6 +71,11 @@ public:
     Pilot& tap(const std::string& path);
     /// Puts a finger down on the first point, moves it in small steps through the others and lifts it.
     Pilot& stroke(const std::vector<platform::Vec2>& points);
+    /// A stroke over the tiles that spell the word.
+    Pilot& spell(const std::string& word);
+    /// Spells every answer that is left. The level ends some seconds later.
+    Pilot& spellAnswers();
+    Pilot& tapCell(glyphora::CellPosition position);
     Pilot& back();
     Pilot& shake();
     Pilot& type(const std::string& path, const std::string& text);
@@ -72,6 +94,12 @@ public:
     std::vector<std::string> dialogs() const;
     bool isOpen(const std::string& dialog) const;
     int coins() const;
+    /// Nothing outside a level, and until its board is built.
+    std::optional<LevelInfo> level() const;
+    /// The cells in that state, by column and row.
+    std::vector<glyphora::CellPosition> cells(glyphora::CellState state) const;
+    /// Where the tiles that spell the word stand.
+    std::vector<platform::Vec2> tilesOf(const std::string& word) const;
     NodeInfo node(const std::string& path) const { return describe(nodeAt(path)); }
     /// False also when there is no such node.
     bool isVisible(const std::string& path) const;

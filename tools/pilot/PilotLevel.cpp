@@ -1,0 +1,63 @@
+// What the pilot sees of the board, and does on it.
+#include "board/DesktopLayer.h"
+#include "level/GamingManager.h"
+#include "pilot/Pilot.h"
+
+namespace pilot {
+namespace {
+
+using namespace glyphora;
+
+DesktopLayer& board() {
+    if (!gamingManager()._pDesktopLayer) throw PilotError("no level is in play");
+    return static_cast<DesktopLayer&>(*gamingManager()._pDesktopLayer);
+}
+
+}  // namespace
+
+std::optional<LevelInfo> Pilot::level() const {
+    const GamingManager& gaming = gamingManager();
+    if (!gaming._pDesktopLayer) return std::nullopt;
+    const GridNode& grid = board().getAnswerNode();
+    LevelInfo info{.id = gaming._pSectionInfo->ID,
+                   .mode = gaming._kMode,
+                   .moment = gaming._kMoment,
+                   .letters = gaming._pSectionInfo->Letters,
+                   .left = grid.getCrossword().answersLeft()};
+    for (const auto& [position, cell] : grid.getCrossword().cells()) {
+        info.cells.push_back({position, cell.state, grid.getCells().boxOf(position)});
+    }
+    return info;
+}
+
+std::vector<CellPosition> Pilot::cells(CellState state) const {
+    std::vector<CellPosition> positions;
+    for (const auto& [position, cell] : board().getAnswerNode().getCrossword().cells()) {
+        if (cell.state == state) positions.push_back(position);
+    }
+    return positions;
+}
+
+std::vector<Vec2> Pilot::tilesOf(const std::string& word) const {
+    std::vector<Vec2> places = board().getWheel().placesOf(word);
+    if (places.empty()) throw PilotError("the tiles do not spell " + word);
+    return places;
+}
+
+Pilot& Pilot::spell(const std::string& word) {
+    return stroke(tilesOf(word));
+}
+
+Pilot& Pilot::spellAnswers() {
+    const GridNode& grid = board().getAnswerNode();
+    for (const std::string& word : std::vector(grid.getCrossword().answersLeft())) {
+        if (grid.getCrossword().isLeft(word)) spell(word);
+    }
+    return *this;
+}
+
+Pilot& Pilot::tapCell(CellPosition position) {
+    return tapAt(board().getAnswerNode().getCells().boxOf(position).center());
+}
+
+}  // namespace pilot
