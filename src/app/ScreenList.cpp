@@ -1,11 +1,13 @@
 #include "app/ScreenList.h"
 
+#include "app/GMToolLayer.h"
 #include "board/DesktopLayer.h"
 #include "common/AlertDialog.h"
 #include "common/LoadingLayer.h"
 #include "common/SplashLayer.h"
 #include "common/TranslateLayer.h"
 #include "common/WaitingLayer.h"
+#include "menus/GameCareerDialog.h"
 
 namespace glyphora {
 
@@ -13,6 +15,8 @@ ScreenRegistry listScreens() {
     ScreenRegistry registry;
     registry.add<AlertDialog>(screens::AlertDialog);
     registry.add<DesktopLayer>(screens::DesktopLayer);
+    registry.add<GameCareerDialog>(screens::GameCareerDialog);
+    registry.add<GMToolLayer>(screens::GMToolLayer);
     registry.add<LoadingLayer>(screens::LoadingLayer);
     registry.add<SplashLayer>(screens::SplashLayer);
     registry.add<TranslateLayer>(screens::TranslateLayer);

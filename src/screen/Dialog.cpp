@@ -27,11 +27,15 @@ void Dialog::dimBackground() {
     _pColorLayer->runAction(act::fadeTo(kDimSeconds, kDimOpacity, Ease::kSineInOut));
 }
 
+float Dialog::getOpenScale() const {
+    return getAdaptationScale();
+}
+
 void Dialog::showStartAni() {
     dimBackground();
     setScale(0);
-    runAction(act::sequence({act::scaleTo(kScaleSeconds, getAdaptationScale(), Ease::kBackOut),
-                             act::call([this] { showOver(); })}));
+    runAction(act::sequence(
+        {act::scaleTo(kScaleSeconds, getOpenScale(), Ease::kBackOut), act::call([this] { showOver(); })}));
 }
 
 void Dialog::closeSelf() {

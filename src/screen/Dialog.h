@@ -25,6 +25,8 @@ protected:
     /// Starts the opening animation.
     void initCsbInterface() override;
 
+    /// The scale that the dialog grows to.
+    virtual float getOpenScale() const;
     virtual void showStartAni();
     virtual void showEndAni();
     /// The opening animation has ended.
