@@ -1,9 +1,11 @@
 #include "board/DesktopLayer.h"
 
 #include "board/AnswerNode.h"
+#include "board/DictionaryNode.h"
 #include "data/Tables.h"
 #include "level/Controls.h"
 #include "level/GamingManager.h"
+#include "player/Library.h"
 #include "player/ScreenFit.h"
 #include "screen/UIManager.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr float kGridHeightShare = 0.732f;
 constexpr int kHandZ = 10;
+constexpr int kDictionaryZ = 20;
 
 }  // namespace
 
@@ -29,6 +32,10 @@ void DesktopLayer::initView() {
 
     _pWheel = addChild(create<Wheel>(_level, _kMode, *_pPreviewNode));
     _pSpriteHand = addChild(std::make_unique<HandGuide>(*_pWheel), kHandZ);
+    if (currentLibrary() == Language::EN) {
+        DictionaryNode& dictionary = addChild(create<DictionaryNode>(), kDictionaryZ);
+        _pDicNode = {dictionary, dictionary};
+    }
     dress();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -42,6 +44,16 @@ std::optional<std::string> getLetterFromStrByIndex(std::string_view text, int in
     const std::vector<std::string> letters = lettersOf(text);
     if (index < 1 || index > std::ssize(letters)) return std::nullopt;
     return letters[index - 1];
+}
+
+std::string percentEncode(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        const bool plain = (byte < 128 && std::isalnum(byte)) ||
+                           std::string_view("-._~").find(byte) != std::string_view::npos;
+        encoded += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    }
+    return encoded;
 }
 
 std::string mstr(std::string_view pattern,

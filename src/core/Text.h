@@ -30,6 +30,9 @@ int getLettersNumFromStr(std::string_view text);
 /// `index` counts from 1.
 std::optional<std::string> getLetterFromStrByIndex(std::string_view text, int index);
 
+/// The text as one segment of a web address: every byte but a letter, a digit or one of "-._~" becomes %XX.
+std::string percentEncode(std::string_view text);
+
 /// Replaces each "<<name>>" by the value of that name, and leaves other markers as they are.
 std::string mstr(std::string_view pattern,
                  std::initializer_list<std::pair<std::string_view, std::string>> values);
