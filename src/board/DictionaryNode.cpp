@@ -15,6 +15,8 @@ namespace glyphora {
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
+/// The edge of the book above its page.
+constexpr float kCoverHeight = 26;
 
 float panelHeight() {
     return 0.55f * VisibleRect::height();
@@ -26,7 +28,6 @@ void DictionaryNode::initView() {
     const float width = VisibleRect::width();
     view()._pNode->setPositionX(width / 2);
     view().Image_page->setContentSize({width, panelHeight() + view().Image_page->getPosition().y});
-    view().Sprite_bookmark->setPositionX(-width / 2 + 40);
     view()._pButtonClose->setPosition({width / 2 + 3, -2});
     if (isMobilePlatform()) addWebView();
     setPosition({0, -panelHeight()});
@@ -35,7 +36,8 @@ void DictionaryNode::initView() {
 void DictionaryNode::addWebView() {
     _pWebView = view()._pNode->add<engine::WebView>();
     _pWebView->setName("WebView");
-    _pWebView->setContentSize({VisibleRect::width(), panelHeight()});
+    _pWebView->setContentSize({VisibleRect::width(), panelHeight() - kCoverHeight});
+    _pWebView->setPositionY(-kCoverHeight);
     _pWebView->setAnchorPoint({0.5f, 1});
     _pWebView->setFailureText(view().Text_unavailable->getString());
     _pWebView->onLoaded([](bool) { cclog("onWebViewDidFinishLoading, url is "); });

@@ -11,7 +11,6 @@ struct DictionaryNodeViewCsb : Csb {
     using Csb::Csb;
 
     Handle<engine::Node> Image_page = child("Image_page");
-    Handle<engine::Node> Sprite_bookmark = child("Sprite_bookmark");
     Handle<engine::Text> Text_unavailable = child("Text_unavailable");
     Handle<engine::Button> _pButtonClose = child("Button_close");
 };
