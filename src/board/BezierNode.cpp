@@ -16,14 +16,14 @@ constexpr int kCapPieces = 8;
 struct Ring {
     float radius;
     Color color;
+    float faintest;  ///< The share of its opacity that is left over a letter.
 };
-constexpr Ring kRings[] = {{0, {}}, {6.5f, {}}, {7.6f, {60, 40, 50, 70}}, {11, {60, 40, 50, 0}}};
+constexpr Ring kRings[] = {{0, {}, 0.16f}, {6.5f, {}, 0.16f}, {7.6f, {60, 40, 50, 70}, 0}, {11, {60, 40, 50, 0}, 0}};
 constexpr int kRingCount = std::size(kRings);
 
 /// Within the first distance of a tile's middle the band is at its faintest; from the second on it is solid.
-constexpr float kLetterReach = 24;
+constexpr float kLetterReach = 26;
 constexpr float kTileReach = 46;
-constexpr float kFaintest = 0.3f;
 
 /// A point of the curve, and the direction from there to the band's edge.
 struct Spoke {
@@ -70,8 +70,7 @@ std::vector<Spoke> outlineOf(const BezierNode::Curve& curve) {
 float strengthAt(const BezierNode::Curve& curve, Vec2 point) {
     float distance = (point - curve.start).length();
     if (curve.endsOnTile) distance = std::min(distance, (point - curve.end).length());
-    return std::lerp(kFaintest, 1.f,
-                     std::clamp((distance - kLetterReach) / (kTileReach - kLetterReach), 0.f, 1.f));
+    return std::clamp((distance - kLetterReach) / (kTileReach - kLetterReach), 0.f, 1.f);
 }
 
 }  // namespace
@@ -81,8 +80,8 @@ void BezierNode::draw(engine::Renderer& renderer, const engine::DrawState& state
     std::vector<platform::Vertex> vertices;
     for (const auto& [point, outward] : outlineOf(*curve)) {
         const float strength = strengthAt(*curve, point);
-        for (auto [radius, color] : kRings) {
-            color.a = static_cast<std::uint8_t>(color.a * strength);
+        for (auto [radius, color, faintest] : kRings) {
+            color.a = static_cast<std::uint8_t>(color.a * std::lerp(faintest, 1.f, strength));
             vertices.push_back({.position = point + outward * radius, .color = color});
         }
     }
