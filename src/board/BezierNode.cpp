@@ -18,7 +18,8 @@ struct Ring {
     Color color;
     float faintest;  ///< The share of its opacity that is left over a letter.
 };
-constexpr Ring kRings[] = {{0, {}, 0.16f}, {6.5f, {}, 0.16f}, {7.6f, {60, 40, 50, 70}, 0}, {11, {60, 40, 50, 0}, 0}};
+constexpr Ring kRings[] = {
+    {0, {}, 0.16f}, {6.5f, {}, 0.16f}, {7.6f, {60, 40, 50, 70}, 0}, {11, {60, 40, 50, 0}, 0}};
 constexpr int kRingCount = std::size(kRings);
 
 /// Within the first distance of a tile's middle the band is at its faintest; from the second on it is solid.

@@ -29,6 +29,7 @@ LetterState tileStateAfter(StrokeResult result) {
 
 void Wheel::initView() {
     _nodeBgSprite = add<engine::Sprite>();
+    _nodeBgSprite->setName("Sprite_disc");
     _nodeBgSprite->setPosition(wheelCentre() + Vec2{0, kDiscLift * cst::helpFunc().getSafeBottom()});
     _nodeBgSprite->setScale(getAdaptationScale());
 

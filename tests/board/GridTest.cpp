@@ -1,3 +1,4 @@
+#include "engine/Node.h"
 #include "level/GamingManager.h"
 #include "player/SaveManager.h"
 #include "support/Game.h"
@@ -114,7 +115,8 @@ TEST(LevelEnd, WaitsForTheRevealAndTheTilesAndThenUnlocksTheNextLevel) {
     EXPECT_EQ(game.level()->moment, kMoment::kEnd);
     EXPECT_EQ(game.stored("sectionID"), "100102");
     EXPECT_EQ(game.stored("_tCurAnswersWords"), std::nullopt);
-    EXPECT_THAT(game.wait(5).takeBridgeCalls(), Contains(pilot::BridgeCall{"levelFinish", {"100101"}}).Times(1));
+    EXPECT_THAT(game.wait(5).takeBridgeCalls(),
+                Contains(pilot::BridgeCall{"levelFinish", {"100101"}}).Times(1));
 }
 
 TEST(LevelEnd, OfTheLastLevelLeadsIntoHiddenLevelsThatKeepTheirProgress) {

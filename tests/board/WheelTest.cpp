@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/Node.h"
 #include "level/GamingManager.h"
 #include "support/Game.h"
 
@@ -53,8 +54,10 @@ TEST(Stroke, FromAnyTileToAnyOtherTakesNoThird) {
                     const Vec2 start = tileAt(game, from), way = tileAt(game, to) - start;
                     game.takeSounds();
                     game.touch(TouchPhase::kBegan, start);
-                    for (float step = 1; step <= 80; ++step) game.touch(TouchPhase::kMoved, start + way * (step / 80));
-                    EXPECT_THAT(game.takeSounds(), ElementsAre("link.mp3", "link.mp3")) << level << ": " << from << " to " << to;
+                    for (float step = 1; step <= 80; ++step)
+                        game.touch(TouchPhase::kMoved, start + way * (step / 80));
+                    EXPECT_THAT(game.takeSounds(), ElementsAre("link.mp3", "link.mp3"))
+                        << level << ": " << from << " to " << to;
                     game.touch(TouchPhase::kCancelled, {});
                 }
             }
@@ -66,7 +69,9 @@ TEST(Stroke, FromAnyTileToAnyOtherTakesNoThird) {
 TEST(Stroke, ThatWasCancelledIsNotJudgedAndDoesNotLockTheWheel) {
     Game game = Game::atLevel(100101);
     const std::vector<Vec2> how = game.tilesOf("HOW");
-    game.touch(TouchPhase::kBegan, how[0]).touch(TouchPhase::kMoved, how[1]).touch(TouchPhase::kMoved, how[2]);
+    game.touch(TouchPhase::kBegan, how[0])
+        .touch(TouchPhase::kMoved, how[1])
+        .touch(TouchPhase::kMoved, how[2]);
     game.touch(TouchPhase::kCancelled, how[2]);
     EXPECT_TRUE(game.isVisible(kBar));
 
@@ -80,10 +85,8 @@ TEST(Stroke, ShowsEachVerdictInThePreview) {
         bool notice;
     };
     const Case cases[] = {
-        {"N", "", "link.mp3", false},
-        {"NET", "correct", "correct.mp3", false},
-        {"NET", "exist", "link.mp3", true},
-        {"TNE", "error", "error.mp3", false},
+        {"N", "", "link.mp3", false},       {"NET", "correct", "correct.mp3", false},
+        {"NET", "exist", "link.mp3", true}, {"TNE", "error", "error.mp3", false},
         {"EX", "error", "link.mp3", true},
     };
     Game game = Game::atLevel(100201);

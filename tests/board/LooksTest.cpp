@@ -1,0 +1,118 @@
+#include <fmt/core.h>
+
+#include <fstream>
+#include <set>
+
+#include "board/DesktopLayer.h"
+#include "engine/Files.h"
+#include "host/Base64.h"
+#include "level/GamingManager.h"
+#include "player/Library.h"
+#include "player/SaveManager.h"
+#include "support/Game.h"
+
+namespace glyphora {
+namespace {
+
+using kType::kMode;
+using support::Game;
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return outer.contains({inner.x, inner.y}) && outer.contains({inner.maxX(), inner.maxY()});
+}
+
+/// A grid's size on the screen follows from its extent alone, so one level stands for all of its extent.
+std::vector<ChapterSectionIDs> levelsOfNewExtents(std::set<CellPosition>& seen) {
+    std::vector<ChapterSectionIDs> levels;
+    const auto collect = [&](kMode mode, const SectionTable& table) {
+        for (const SectionInfo& level : table) {
+            const CellPosition extent = Crossword(findCrossword(mode, level.ID)->position).extent();
+            if (seen.insert(extent).second) levels.push_back({mode, level.ChapterID, level.ID});
+        }
+    };
+    collect(kMode::kNormal, tableNormalModeSection());
+    if (libraryHasChallenge()) collect(kMode::kChallenge, *tableChallengeModeSection());
+    return levels;
+}
+
+void expectGridInTheClear(Game& game) {
+    std::vector<std::pair<std::string, Rect>> obstacles;
+    for (const char* path : {"PreviewNode/Image_preview_default", "Wheel/Sprite_disc"}) {
+        obstacles.emplace_back(path, game.node(path).box);
+    }
+    const Rect panel = game.node("AnswerNode/Panel_bg_01").box;
+    const Rect screen = Rect::around(VisibleRect::center(), VisibleRect::size());
+    const pilot::LevelInfo level = *game.level();
+    for (const auto& cell : level.cells) {
+        ASSERT_TRUE(encloses(panel, cell.box) && encloses(screen, cell.box));
+        for (const auto& [path, box] : obstacles) ASSERT_FALSE(cell.box.intersects(box)) << path;
+    }
+}
+
+class GridFit : public testing::TestWithParam<host::DeviceModel> {};
+
+TEST_P(GridFit, HoldsForEveryLevelAndTheme) {
+    std::set<CellPosition> seen;
+    for (const Language language : kLanguages) {
+        Game game = Game::atLevel(100101, {.language = language, .model = GetParam()});
+        for (const ChapterSectionIDs& level : levelsOfNewExtents(seen)) {
+            game.gotoSession(kType::kSession::kGaming, level);
+            for (const ThemeInfo& theme : tables().TableThemesInfo) {
+                SCOPED_TRACE(
+                    fmt::format("{} level {} in theme {}", flagOf(language), level.sectionID, theme.ID));
+                gamingManager().setCurThemeID(theme.ID);
+                expectGridInTheClear(game);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GridFit,
+                         testing::Values(host::DeviceModel{},
+                                         host::DeviceModel{.frame = {630, 1366}, .safeTop = 60},
+                                         host::DeviceModel{.frame = {1024, 1366}}));
+
+TEST(Themes, EachHasAllItsPicturesAndEffectsAndKeepsTheCellsAsTheyAre) {
+    for (int theme = 1; theme <= 9; ++theme) {
+        Game game = Game::atLevel(100101);
+        const auto missingBefore = game.missing();
+        game.spell("HOW");
+        gamingManager().setCurThemeID(theme);
+        game.wait(0.6f).draw();
+        EXPECT_LT(game.device().canvas().drawCalls(), 40);
+        EXPECT_EQ(game.node("AnswerCell[1]/Sprite_bg").frame, themeFrame(theme, "theme_letter_bg.png"));
+        EXPECT_EQ(game.node("AnswerCell[4]/Sprite_bg").frame, themeFrame(theme, "theme_letter_bg02.png"));
+        EXPECT_EQ(game.isVisible("DesktopLayer/Sprite_meteor"), theme == 7);
+        game.spell("WHO").wait(2.1f);
+        EXPECT_EQ(game.missing(), missingBefore);
+    }
+}
+
+TEST(Background, FallsBackToTheThemesOwnWhenTheChosenOneCannotBeShown) {
+    Game game = Game::atLevel(100101);
+    const auto shownFor = [&](int theme, int background) {
+        saveManager().saveCurrentThemeSubId(background);
+        gamingManager().setCurThemeID(theme);
+        return game.node("DesktopLayer/Sprite_bg");
+    };
+    const auto upload = [&](const std::string& text) {
+        std::ofstream(game.device().downloadFolder() + "/upload_bg_image.txt") << text;
+    };
+    const std::string first = "Theme3Res1/theme_desktop_bg_001.png";
+
+    EXPECT_EQ(shownFor(1, 2).frame, "Theme1_2_Res1.png");
+    EXPECT_EQ(shownFor(3, 2).frame, first);
+    EXPECT_EQ(shownFor(3, 0).frame, first);
+
+    upload(host::toBase64(engine::Files::read(*engine::Files::getInstance().find("CommonRes1.png"))));
+    const pilot::NodeInfo own = shownFor(3, 0);
+    EXPECT_EQ(own.frame, "upload_bg_image.txt");
+    EXPECT_NEAR(own.box.height, VisibleRect::height(), 0.1);
+
+    upload(host::toBase64("no picture"));
+    EXPECT_EQ(shownFor(3, 0).frame, first);
+    EXPECT_EQ(shownFor(3, 0).box.size(), (Size{1024, 1366}));
+}
+
+}  // namespace
+}  // namespace glyphora
