@@ -10,6 +10,11 @@
 #include "common/TranslateLayer.h"
 #include "common/WaitingLayer.h"
 #include "menus/GameCareerDialog.h"
+#include "menus/SelectDialog.h"
+#include "settings/LanguageDialog.h"
+#include "settings/NotificationReminderDialog2.h"
+#include "settings/RateAppDialog.h"
+#include "settings/SettingDialog.h"
 
 namespace glyphora {
 
@@ -21,7 +26,13 @@ ScreenRegistry listScreens() {
     registry.add<GMToolLayer>(screens::GMToolLayer);
     registry.add<DebugLayer>(screens::DebugLayer);
     registry.add<EitherLookupDialog>(screens::EitherLookupDialog);
+    registry.add<LanguageDialog>(screens::LanguageDialog);
     registry.add<LoadingLayer>(screens::LoadingLayer);
+    registry.add<NotificationReminderDialog2>(screens::NotificationReminderDialog2);
+    registry.add<RateAppDialog>(screens::RateAppDialog);
+    registry.add<SelectDialog>(screens::SelectDialog);
+    registry.add<SettingDialog2>(screens::SettingDialog2);
+    registry.add<SettingDialog3>(screens::SettingDialog3);
     registry.add<SplashLayer>(screens::SplashLayer);
     registry.add<TranslateLayer>(screens::TranslateLayer);
     registry.add<WaitingLayer>(screens::WaitingLayer);
