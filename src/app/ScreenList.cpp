@@ -4,6 +4,7 @@
 #include "app/GMToolLayer.h"
 #include "board/DesktopLayer.h"
 #include "board/EitherLookupDialog.h"
+#include "challenge/AnswerPrinceNode.h"
 #include "common/AlertDialog.h"
 #include "common/LoadingLayer.h"
 #include "common/SplashLayer.h"
@@ -27,6 +28,7 @@ ScreenRegistry listScreens() {
     registry.add<DebugLayer>(screens::DebugLayer);
     registry.add<EitherLookupDialog>(screens::EitherLookupDialog);
     registry.add<LanguageDialog>(screens::LanguageDialog);
+    registry.add<AnswerPrinceNode>(screens::AnswerPrinceNode);
     registry.add<LoadingLayer>(screens::LoadingLayer);
     registry.add<NotificationReminderDialog2>(screens::NotificationReminderDialog2);
     registry.add<RateAppDialog>(screens::RateAppDialog);

@@ -83,6 +83,11 @@ struct GameCareerDialogArgs {
     Callback closeCallback;
 };
 
+struct ContinuePlayDialogArgs {
+    Callback okCallBack;      ///< The player has paid for a revive.
+    Callback cancelCallBack;  ///< The player gives up.
+};
+
 namespace screens {
 
 // common
@@ -128,6 +133,8 @@ inline constexpr ScreenName<Dialog> ThemeSelectDialog{"ThemeSelectDialog"};
 // challenge
 inline constexpr ScreenName<Layer> CalendarLayer{"CalendarLayer"};
 inline constexpr ScreenName<Dialog> WinChallengeDialog{"WinChallengeDialog"};
+inline constexpr ScreenName<Dialog, ContinuePlayDialogArgs> ContinuePlayDialog{"ContinuePlayDialog"};
+inline constexpr ScreenName<Dialog> HowToPlayInCalendarDialog{"HowToPlayInCalendarDialog"};
 
 // app
 inline constexpr ScreenName<Layer> GMToolLayer{"GMToolLayer"};

@@ -1,0 +1,139 @@
+#include "challenge/AnswerPrinceNode.h"
+
+#include <algorithm>
+
+#include "board/DesktopLayer.h"
+#include "core/Log.h"
+#include "level/GamingManager.h"
+#include "level/Praise.h"
+#include "platform/HelpFunc.h"
+#include "platform/Services.h"
+#include "player/GameCareerManager.h"
+#include "player/Lang.h"
+#include "player/Library.h"
+#include "player/SaveManager.h"
+#include "screen/UIManager.h"
+
+namespace glyphora {
+namespace {
+
+/// On the first so many days of the challenge the prince asks to be dragged.
+constexpr std::size_t kDaysOfDragTip = 3;
+
+}  // namespace
+
+void AnswerPrinceNode::initView() {
+    cclog("prince node current chapter:" + std::to_string(level().ChapterID));
+    GridNode::initView();
+    createPrinceNode(true);
+    saveManager().saveChallengeHelpDidShow();
+    if (saveManager()._tChallengeHelpDidShow == 1) {
+        uiManager().showDialogByName(screens::HowToPlayInCalendarDialog);
+        playEffect(strSoundButton1);
+    }
+    gameCareerManager().firstChallenge();
+}
+
+void AnswerPrinceNode::createPrinceNode(bool first) {
+    if (_skeletonNode) _skeletonNode->removeFromParent();
+    _skeletonNode =
+        addChild(std::make_unique<Prince>(getPanel().getContentSize(), saveManager()._tChallengeLifeValue),
+                 kZorder::kPrinceLayer);
+    _skeletonNode->dropIn([this, first] {
+        if (first && saveManager()._tChallengeHistoryResult.size() <= kDaysOfDragTip)
+            _skeletonNode->say(lang("LANG_TRY_TO_DRAG_ME"));
+    });
+}
+
+bool AnswerPrinceNode::onTouchBegin(Vec2 point) {
+    if (!board().isSuperHintMaskShowed()) _skeletonNode->beginDrag(point);
+    return true;
+}
+
+void AnswerPrinceNode::onTouchEnded(Vec2 point) {
+    if (_skeletonNode->endDrag()) return;
+    if (const auto cell = getCells().cellUnder(point)) onCellTapped(*cell);
+}
+
+GridNode::SavedPlay AnswerPrinceNode::loadPlay() const {
+    const SaveManager& save = saveManager();
+    return {save._tCurChallengeAnswersWords, save._tCurChallengeAnswersWordsLetterStates,
+            save._nCurChallengeSectionComboCorrectNum};
+}
+
+void AnswerPrinceNode::storeWords(const std::vector<std::string>& words, int combo) {
+    saveManager().saveCurChallengeSectionAnswersWords(words);
+    saveManager().saveCurChallengeSectionComboCorrectNum(combo);
+}
+
+void AnswerPrinceNode::storeHints(const std::vector<std::string>& cellKeys) {
+    saveManager().saveCurChallengeSectionAnswersWordsLetterStates(cellKeys);
+}
+
+bool AnswerPrinceNode::recognisesExtraWords() const {
+    return saveManager()._nSectionID >= forLibrary(tableConstant().CONST_EXTRA_WORD_ACTIVED_SECTION_ID);
+}
+
+void AnswerPrinceNode::onAnswerFound(int combo) {
+    if (const Praise* praise = praiseFor(combo)) {
+        _skeletonNode->say(lang(praise->textKey));
+        if (currentLibrary() == Language::EN) playEffect(praise->voice);
+        if (praise->isHighest()) gameCareerManager().firstExcellent();
+    }
+    _skeletonNode->rise(holdLevelEnd());
+}
+
+void AnswerPrinceNode::onWrongWord() {
+    const int lives = std::max(0, saveManager()._tChallengeLifeValue - 1);
+    saveManager().saveChallengeLifeValue(lives);
+    _skeletonNode->loseBalloon(holdLevelEnd());
+    if (lives > 0) _skeletonNode->say(lang(lives == 1 ? "LANG_OH_NO" : "LANG_HELP_HELP"));
+    playEffect(strSoundBalloonExplosion);
+}
+
+void AnswerPrinceNode::trackSuperHint(int price) {
+    cst::helpFunc().trackEventCust("costChallengeLevel", "cost", "ChallengeMode", std::to_string(price));
+}
+
+bool AnswerPrinceNode::checkDefeat() {
+    if (!gamingManager().isOutOfLives()) return false;
+    const bool mayRevive =
+        saveManager()._tChallengeContinueTimes < tableConstant().CONST_CALENDAR_CONTINUE_PLAY_TIMES_MAX;
+    mayRevive ? showContinueDialog() : gameOver();
+    return true;
+}
+
+void AnswerPrinceNode::showContinueDialog() {
+    const auto outcome = [this, release = holdLevelEnd()](void (AnswerPrinceNode::*act)()) -> Callback {
+        return whileAlive([this, release, act] {
+            release();
+            // A session switch closes the offer too, and that ends nothing.
+            if (board().isPlaying()) (this->*act)();
+        });
+    };
+    uiManager().showDialogByName(screens::ContinuePlayDialog,
+                                 {.okCallBack = outcome(&AnswerPrinceNode::revive),
+                                  .cancelCallBack = outcome(&AnswerPrinceNode::gameOver)});
+}
+
+void AnswerPrinceNode::revive() {
+    SaveManager& save = saveManager();
+    save.saveChallengeLifeValue(SaveManager::kLivesPerDay);
+    createPrinceNode(false);
+    save.saveChallengeContinueTimes(save._tChallengeContinueTimes + 1);
+    cst::helpFunc().trackEventCust("reviveChallengeLevel", "revive", "ChallengeMode", "1");
+}
+
+void AnswerPrinceNode::gameOver() {
+    endLevel();
+    uiManager().showDialogByName(screens::WinChallengeDialog);
+}
+
+void AnswerPrinceNode::onCleared() {
+    gamingManager().getWinReward();
+    // The result comes first: its bar grows from the day's count as it was before this clear.
+    uiManager().showDialogByName(screens::WinChallengeDialog);
+    saveManager().saveChallengeChapterSectionInfos(gamingManager().getCurChallengeNextChapterSectionIDs());
+}
+
+}  // namespace glyphora

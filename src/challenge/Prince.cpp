@@ -1,0 +1,93 @@
+#include "challenge/Prince.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace glyphora {
+namespace {
+
+constexpr float kRiseSeconds = 1.4f;
+constexpr float kSinkSeconds = 1.33f;
+/// One step up or down, as a share of his height.
+constexpr float kStep = 0.1f;
+/// The share of the figure by which he can be picked up.
+constexpr float kGrip = 0.8f;
+/// A drag turns him once it has moved him this far sideways.
+constexpr float kTurnDistance = 5;
+
+}  // namespace
+
+Prince::Prince(Size panel, int lives) : Skeleton("boy"), _panel(panel), _nLives(lives) {
+    setName("Prince");
+    setPosition({-0.4f * panel.width, panel.height});
+    setAnimation(std::to_string(lives) + "_stand", true);
+    setEventCallback([this](const std::string&) { stand(); });
+    _pBubbleDialogView = addChild(create<BubbleDialog>());
+    _pBubbleDialogView->setVisible(false);
+}
+
+void Prince::dropIn(Callback landed) {
+    runAction(act::sequence({act::delay(0.5f),
+                             act::moveTo(1, {getPosition().x, -_panel.height / 10}, Ease::kBackOut),
+                             act::call(std::move(landed))}));
+}
+
+void Prince::say(const std::string& text) {
+    _pBubbleDialogView->setVisible(true);
+    _pBubbleDialogView->setPosition({_pBubbleDialogView->say(text).width / 2 - 30, 50});
+}
+
+void Prince::rise(Callback done) {
+    mixPrinceAnimation(_nLives, "up");
+    moveVertically(1, kRiseSeconds, std::move(done));
+}
+
+void Prince::loseBalloon(Callback done) {
+    mixPrinceAnimation(_nLives, "down");
+    _nLives = std::max(0, _nLives - 1);
+    moveVertically(-1, kSinkSeconds, std::move(done));
+}
+
+void Prince::moveVertically(float direction, float seconds, Callback done) {
+    const float target =
+        fixedPrincePosition(getPosition() + Vec2{0, direction * kStep * getFigureBox().height}).y;
+    // By a distance, so that a drag meanwhile is not undone.
+    runAction(act::sequence({act::moveBy(_nLives == 0 ? 2 * seconds : seconds, {0, target - getPosition().y}),
+                             act::call(std::move(done))}));
+}
+
+Vec2 Prince::fixedPrincePosition(Vec2 position) const {
+    return {std::clamp(position.x, -_panel.width / 2, _panel.width / 2),
+            std::clamp(position.y, -0.55f * _panel.height, 0.15f * _panel.height)};
+}
+
+void Prince::beginDrag(Vec2 point) {
+    const Size grip = getFigureBox().size() * kGrip;
+    const Vec2 place = getWorldPosition();
+    if (!Rect{place.x - grip.width / 2, place.y - grip.height / 3, grip.width, grip.height}.contains(point))
+        return;
+    _drag = Drag{getPosition(), point, getPosition().x};
+}
+
+void Prince::drag(Vec2 point) {
+    if (!_drag) return;
+    setPosition(fixedPrincePosition(_drag->origin + point - _drag->touchBegin));
+    const float sideways = getPosition().x - _drag->lastFacingX;
+    if (std::abs(sideways) <= kTurnDistance) return;
+    mixPrinceAnimation(_nLives, sideways > 0 ? "right" : "left");
+    _drag->lastFacingX = getPosition().x;
+}
+
+void Prince::mixPrinceAnimation(int balloons, const char* motion) {
+    const std::string name = std::to_string(balloons) + "_" + motion;
+    if (balloons == 0 || name == _plastAnimationName) return;
+    _plastAnimationName.empty() ? setAnimation(name, false) : addAnimation(name, false);
+    _plastAnimationName = name;
+}
+
+void Prince::stand() {
+    _plastAnimationName.clear();
+    if (_nLives > 0) setAnimation(std::to_string(_nLives) + "_stand", true);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "challenge/BubbleDialog.h"
+#include "engine/Skeleton.h"
+#include "screen/Screens.h"
+
+namespace glyphora {
+
+/// The figure on the challenge grid, who hangs from one balloon for each life. He drops in, rises and sinks
+/// with the words, speaks, and lets himself be dragged about a panel that is centred on his parent's origin.
+class Prince : public engine::Skeleton {
+public:
+    Prince(Size panel, int lives);
+
+    /// `landed` runs when he has arrived at his starting place.
+    void dropIn(Callback landed);
+    void say(const std::string& text);
+    /// Both call `done` when the move has ended.
+    void rise(Callback done);
+    void loseBalloon(Callback done);
+
+    /// Points are on the screen. A drag starts only on the figure.
+    void beginDrag(Vec2 point);
+    void drag(Vec2 point);
+    /// Returns whether a drag was under way.
+    bool endDrag() { return std::exchange(_drag, std::nullopt).has_value(); }
+
+private:
+    struct Drag {
+        Vec2 origin;
+        Vec2 touchBegin;
+        float lastFacingX;
+    };
+
+    Vec2 fixedPrincePosition(Vec2 position) const;
+    void moveVertically(float direction, float seconds, Callback done);
+    void mixPrinceAnimation(int balloons, const char* motion);
+    void stand();
+
+    Size _panel;
+    int _nLives;
+    Handle<BubbleDialog> _pBubbleDialogView;
+    std::optional<Drag> _drag;
+    std::string _plastAnimationName;  ///< The move mixed in last; empty while he stands.
+};
+
+}  // namespace glyphora
