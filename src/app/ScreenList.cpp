@@ -6,12 +6,14 @@
 #include "board/EitherLookupDialog.h"
 #include "challenge/AnswerPrinceNode.h"
 #include "common/AlertDialog.h"
+#include "common/HowToPlayDialog.h"
 #include "common/LoadingLayer.h"
 #include "common/SplashLayer.h"
 #include "common/TranslateLayer.h"
 #include "common/WaitingLayer.h"
 #include "menus/GameCareerDialog.h"
 #include "menus/SelectDialog.h"
+#include "rewards/AchievementDialog.h"
 #include "settings/LanguageDialog.h"
 #include "settings/NotificationReminderDialog2.h"
 #include "settings/RateAppDialog.h"
@@ -29,6 +31,8 @@ ScreenRegistry listScreens() {
     registry.add<EitherLookupDialog>(screens::EitherLookupDialog);
     registry.add<LanguageDialog>(screens::LanguageDialog);
     registry.add<AnswerPrinceNode>(screens::AnswerPrinceNode);
+    registry.add<AchievementDialog>(screens::AchievementDialog);
+    registry.add<HowToPlayDialog>(screens::HowToPlayDialog);
     registry.add<LoadingLayer>(screens::LoadingLayer);
     registry.add<NotificationReminderDialog2>(screens::NotificationReminderDialog2);
     registry.add<RateAppDialog>(screens::RateAppDialog);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <map>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -23,8 +24,12 @@ pugi::xml_node addEntry(pugi::xml_node dictionary, const std::string& key, const
 
 Sheet makeSheet(const std::vector<Frame>& frames, const std::string& prefix) {
     std::vector<Box> boxes;
-    for (const Frame& frame : frames)
+    // Frames that are drawn alike, as a picture without words is in every language, share one box.
+    std::map<std::string_view, std::size_t> boxOfDrawing;
+    for (const Frame& frame : frames) {
+        if (!boxOfDrawing.try_emplace(frame.svg, boxes.size()).second) continue;
         boxes.push_back({0, 0, frame.width + 2 * kMargin, frame.height + 2 * kMargin});
+    }
     const Packing packing = pack(boxes);
 
     Picture picture(packing.width, packing.height);
@@ -32,11 +37,15 @@ Sheet makeSheet(const std::vector<Frame>& frames, const std::string& prefix) {
     pugi::xml_node plist = document.append_child("plist");
     plist.append_attribute("version") = "1.0";
     const pugi::xml_node entries = addEntry(plist.append_child("dict"), "frames", "dict");
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const Frame& frame = frames[i];
+    std::size_t painted = 0;
+    for (const Frame& frame : frames) {
+        const std::size_t i = boxOfDrawing.at(frame.svg);
         const int x = packing.boxes[i].x + kMargin;
         const int y = packing.boxes[i].y + kMargin;
-        picture.paste(Picture(frame), x, y, kMargin);
+        if (i == painted) {
+            picture.paste(Picture(frame), x, y, kMargin);
+            ++painted;
+        }
         const pugi::xml_node entry = addEntry(entries, prefix + frame.name, "dict");
         addEntry(entry, "rect", "string").text() =
             fmt::format("{} {} {} {}", x, y, frame.width, frame.height).c_str();

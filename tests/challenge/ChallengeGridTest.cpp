@@ -1,0 +1,123 @@
+#include <algorithm>
+
+#include "core/Helpers.h"
+#include "core/Text.h"
+#include "engine/Skeleton.h"
+#include "player/Library.h"
+#include "support/Game.h"
+
+namespace glyphora {
+namespace {
+
+using platform::Vec2;
+using support::Game;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+/// From a fresh boot, by way of the calendar.
+Game& enterChallenge(Game& game) {
+    game.toTitle().closeDialogs().gotoSession(kType::kSession::kCalendar).wait(1);
+    game.tap("CalendarLayer/Button_play").waitForSession().wait(1).closeDialogs().wait(1);
+    return game;
+}
+
+Game inChallenge(int coins = 0) {
+    Game game = Game::atTitle(101001, {.coins = coins});
+    enterChallenge(game);
+    return game;
+}
+
+/// As long as the longest answer, and neither an answer nor an extra word.
+std::string wrongWord(const Game& game) {
+    const pilot::LevelInfo level = *game.level();
+    std::vector<std::string> letters = level.letters;
+    std::sort(letters.begin(), letters.end());
+    do {
+        std::string word;
+        for (const std::string& letter : letters) word += letter;
+        if (!contains(level.left, word) && !contains(findLevel(level.mode, level.id)->ExtraWords, word))
+            return word;
+    } while (std::next_permutation(letters.begin(), letters.end()));
+    throw std::logic_error("every order of the letters is a word");
+}
+
+void loseAllLives(Game& game) {
+    for (int life = 0; life < 3; ++life) game.spell(wrongWord(game)).wait(1.5f);
+    game.wait(2);
+}
+
+const std::string& princeAnimation() {
+    return dynamic_cast<engine::Skeleton&>(pilot::nodeAt("Prince")).getCurrentAnimation();
+}
+
+TEST(ChallengeGrid, EachWrongWordBurstsABalloonAndTheLastLeadsToTheOffer) {
+    Game game = inChallenge();
+    game.spell(wrongWord(game));
+    EXPECT_EQ(princeAnimation(), "3_down");
+    EXPECT_EQ(game.node("BubbleDialog/Text").text, "Help! Help!");
+    EXPECT_THAT(game.takeSounds(), Contains("balloonExplosion.mp3"));
+    game.wait(1.5f);
+    EXPECT_EQ(princeAnimation(), "2_stand");
+
+    game.spell(wrongWord(game)).wait(1.5f).spell(wrongWord(game)).wait(2.5f);
+    EXPECT_EQ(game.stored("_tChallengeLifeValue"), "0");
+    EXPECT_THAT(game.dialogs(), IsEmpty()) << "he is still sinking";
+    game.wait(0.3f);
+    EXPECT_THAT(game.dialogs(), ElementsAre("ContinuePlayDialog"));
+    EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(ChallengeGrid, GrantsFiveRevivesByCoinsOrVideoAndNoSixth) {
+    Game game = inChallenge(1000);
+    for (int revive = 1; revive <= 5; ++revive) {
+        loseAllLives(game);
+        game.waitForDialog("ContinuePlayDialog").wait(1);
+        const char* button = revive % 2 ? "ContinuePlayDialog/Button_num" : "ContinuePlayDialog/Button_video";
+        game.tap(button).tap(button).wait(3);
+        EXPECT_EQ(game.stored("_tChallengeLifeValue"), "3");
+        EXPECT_EQ(game.stored("_tChallengeContinueTimes"), std::to_string(revive));
+    }
+    game.takeLog();
+    loseAllLives(game);
+    EXPECT_THAT(game.dialogs(), ElementsAre("WinChallengeDialog"));
+    EXPECT_EQ(game.coins(), 700);
+    EXPECT_THAT(game.takeLog(), Not(Contains(StartsWith("AddCoin"))));
+}
+
+TEST(ChallengeGrid, BackOnTheOfferGivesUp) {
+    Game game = inChallenge();
+    loseAllLives(game);
+    game.waitForDialog("ContinuePlayDialog").back().wait(1);
+    EXPECT_THAT(game.dialogs(), ElementsAre("WinChallengeDialog"));
+    EXPECT_EQ(game.level()->moment, kType::kMoment::kEnd);
+}
+
+TEST(ChallengeGrid, KeepsWordsAndLivesOverARestart) {
+    Game game = inChallenge();
+    game.spell(wrongWord(game)).wait(1).spell(game.level()->left.front()).wait(0.1f);
+    const pilot::LevelInfo before = *game.level();
+    game.restart();
+    enterChallenge(game);
+    EXPECT_EQ(game.level()->id, before.id);
+    EXPECT_EQ(game.level()->left, before.left);
+    EXPECT_EQ(princeAnimation(), "2_stand");
+}
+
+TEST(ChallengeGrid, ThePrinceFollowsADragWithinThePanel) {
+    Game game = inChallenge();
+    const Vec2 start = game.node("Prince").box.center();
+    game.stroke({start, start + Vec2{100, 0}});
+    EXPECT_NEAR(game.node("Prince").box.x, start.x + 90, 1);
+    EXPECT_EQ(princeAnimation(), "3_right");
+
+    game.stroke({game.node("Prince").box.center(), {2000, 0}});
+    const platform::Rect panel = game.node("AnswerNode/Panel_bg").box;
+    EXPECT_NEAR(game.node("Prince").box.x, panel.maxX(), 1);
+    EXPECT_GT(game.node("Prince").box.y, panel.y - 20);
+}
+
+}  // namespace
+}  // namespace glyphora
