@@ -12,7 +12,6 @@
 namespace glyphora {
 namespace {
 
-constexpr float kGridHeightShare = 0.732f;
 constexpr int kHandZ = 10;
 constexpr int kDictionaryZ = 20;
 

@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "data/ThemeInfo.h"
 #include "engine/Files.h"
+#include "level/Board.h"
 #include "platform/Canvas.h"
 #include "platform/HelpFunc.h"
 #include "platform/Services.h"
@@ -15,7 +16,6 @@
 namespace glyphora {
 namespace {
 
-constexpr const char* strOwnBackgroundFile = "upload_bg_image.txt";
 constexpr int kNightThemeID = 7;
 constexpr float kMeteorFlightTime = 3;
 /// In screen heights, along each axis.

@@ -8,6 +8,9 @@
 
 namespace glyphora {
 
+/// The share of the screen's height at which the grid's middle stands.
+inline constexpr float kGridHeightShare = 0.732f;
+
 /// The verdict on a spelled word.
 enum class StrokeResult {
     kIdle,          ///< A single letter.

@@ -6,6 +6,9 @@
 
 namespace glyphora {
 
+/// In the download folder: the player's own background, as Base64 text.
+inline constexpr const char* strOwnBackgroundFile = "upload_bg_image.txt";
+
 /// The panel that looks words up.
 class DictionaryPanel {
 public:
