@@ -95,3 +95,18 @@ endif()
 add_custom_target(resources ALL DEPENDS ${resource_files})
 add_dependencies(resources schemas)
 add_dependencies(programs resources)
+
+# What a theme server offers: build/packages/theme<ID>.zip holds every sheet of that theme.
+set(theme_ids ${sets})
+list(FILTER theme_ids INCLUDE REGEX "^Theme[0-9]+Res$")
+list(TRANSFORM theme_ids REPLACE "[^0-9]" "")
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+foreach(id IN LISTS theme_ids)
+    set(sheets ${resource_files})
+    list(FILTER sheets INCLUDE REGEX "/pic/Theme${id}(Res|_)[^/]*$")
+    set(package ${CMAKE_BINARY_DIR}/packages/theme${id}.zip)
+    add_custom_command(OUTPUT ${package} DEPENDS ${sheets} WORKING_DIRECTORY ${GLYPHORA_RES_DIR}/pic VERBATIM
+                       COMMAND ${CMAKE_COMMAND} -E tar cf ${package} --format=zip ${sheets} COMMENT "Zipping theme ${id}")
+    list(APPEND packages ${package})
+endforeach()
+add_custom_target(theme_packages DEPENDS ${packages})

@@ -18,6 +18,7 @@
 #include "screen/SceneManager.h"
 #include "screen/ScreenLog.h"
 #include "screen/UIManager.h"
+#include "themes/ThemeInfoDownloadManager.h"
 
 namespace glyphora {
 
@@ -38,6 +39,7 @@ struct Application::Managers {
     SceneManager scene;
     OnlineServices online;
     GamingManager gaming;
+    ThemeInfoDownloadManager themeUpdates;
 
     // Screens use the managers as they leave.
     ~Managers() { director.clearScene(); }

@@ -18,6 +18,7 @@
 #include "settings/NotificationReminderDialog2.h"
 #include "settings/RateAppDialog.h"
 #include "settings/SettingDialog.h"
+#include "themes/ThemeSelectDialog.h"
 
 namespace glyphora {
 
@@ -40,6 +41,7 @@ ScreenRegistry listScreens() {
     registry.add<SettingDialog2>(screens::SettingDialog2);
     registry.add<SettingDialog3>(screens::SettingDialog3);
     registry.add<SplashLayer>(screens::SplashLayer);
+    registry.add<ThemeSelectDialog>(screens::ThemeSelectDialog);
     registry.add<TranslateLayer>(screens::TranslateLayer);
     registry.add<WaitingLayer>(screens::WaitingLayer);
     return registry;

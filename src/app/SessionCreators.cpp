@@ -10,12 +10,19 @@
 #include "screen/Curtain.h"
 #include "screen/SceneManager.h"
 #include "screen/UIManager.h"
+#include "themes/ThemeInfoDownloadManager.h"
 
 namespace glyphora {
 namespace {
 
 void stopMusic() {
     AudioManager::getInstance().stopMusic();
+}
+
+void showSplash() {
+    uiManager().showLayerByName(screens::SplashLayer, {.onLoaded = [] {
+                                    ThemeInfoDownloadManager::getInstance().checkThemeUpdate();
+                                }});
 }
 
 void showTitle() {
@@ -47,7 +54,7 @@ void offerDailyBonusOrAd() {
 
 SplashSessionCreator::SplashSessionCreator() {
     _tCreateOperationFuncs = {
-        [] { uiManager().showLayerByName(screens::SplashLayer); },
+        showSplash,
         stopMusic,
     };
 }

@@ -37,6 +37,7 @@ void Button::configure(Attributes& attributes) {
     _pTitle->configureText(attributes);
     if (auto frame = attributes.text("disabled-frame")) _strDisabledFrame = *frame;
     _otherOutline = attributes.color("disabled-outline");
+    if (auto frame = attributes.text("pressed-frame")) setPressedFrame(*frame);
     if (auto zoom = attributes.number("zoom")) setZoomScale(*zoom);
     if (auto offset = attributes.point("title-at")) _titleOffset = *offset;
     if (auto padding = attributes.number("title-padding")) _fTitlePadding = *padding;
@@ -60,6 +61,8 @@ void Button::step(float dt) {
 }
 
 void Button::draw(Renderer& renderer, const DrawState& state) {
+    if (_bPressed && _pressedFrame.texture)
+        return drawFrame(renderer, state, _pressedFrame, getContentRect());
     const bool dimmed = !isEnabled() && _strDisabledFrame.empty();
     Widget::draw(renderer, dimmed ? state.tinted(kDimmed) : state);
 }

@@ -14,6 +14,8 @@ public:
     void setTitleText(std::string title) { _pTitle->setString(std::move(title)); }
     const std::string& getTitleText() const { return _pTitle->getString(); }
     Text& getTitleLabel() { return *_pTitle; }
+    /// Shown in place of the button's frame while the finger is on it.
+    void setPressedFrame(const std::string& name) { _pressedFrame = SpriteFrames::getInstance().get(name); }
     /// What a press adds to the scale.
     void setZoomScale(float zoom) { _fZoomScale = zoom; }
 
@@ -32,6 +34,7 @@ private:
     Handle<Text> _pTitle;
     std::string _strDisabledFrame;
     SpriteFrame _enabledFrame;
+    SpriteFrame _pressedFrame;
     std::optional<Color> _otherOutline;  ///< The title's while disabled, or while enabled: the one not shown.
     Vec2 _titleOffset;
     float _fTitlePadding = 0;

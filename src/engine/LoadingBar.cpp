@@ -18,7 +18,7 @@ void LoadingBar::configure(Attributes& attributes) {
 void LoadingBar::draw(Renderer& renderer, const DrawState& state) {
     Rect filled = getContentRect();
     filled.width *= _fPercent / 100;
-    if (filled.width > 0) drawFrame(renderer, state, filled);
+    if (filled.width > 0) drawFrame(renderer, state, getSpriteFrame(), filled);
 }
 
 }  // namespace engine

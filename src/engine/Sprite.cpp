@@ -55,15 +55,16 @@ void Sprite::configure(Attributes& attributes) {
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
-    drawFrame(renderer, state, getContentRect());
+    drawFrame(renderer, state, _frame, getContentRect());
 }
 
-void Sprite::drawFrame(Renderer& renderer, const DrawState& state, const Rect& area) const {
-    if (!_frame.texture) return;
-    const Rect& source = _frame.rect;
-    if (area.size() == source.size()) return renderer.drawQuad(state, _frame.texture.get(), area, source);
+void Sprite::drawFrame(Renderer& renderer, const DrawState& state, const SpriteFrame& frame,
+                       const Rect& area) const {
+    if (!frame.texture) return;
+    const Rect& source = frame.rect;
+    if (area.size() == source.size()) return renderer.drawQuad(state, frame.texture.get(), area, source);
 
-    const Insets border = _insets.value_or(_frame.slice);
+    const Insets border = _insets.value_or(frame.slice);
     // Corners that must shrink do so evenly, and stay round.
     const float scale = std::min(fitting(area.width, border.left + border.right),
                                  fitting(area.height, border.top + border.bottom));
@@ -73,7 +74,7 @@ void Sprite::drawFrame(Renderer& renderer, const DrawState& state, const Rect& a
     const auto v = cuts(source.y, source.height, border.top, border.bottom);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            renderer.drawQuad(state, _frame.texture.get(),
+            renderer.drawQuad(state, frame.texture.get(),
                               {x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]},
                               {u[column], v[2 - row], u[column + 1] - u[column], v[3 - row] - v[2 - row]});
         }

@@ -27,8 +27,9 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
-    /// Draws the frame stretched over `area` of the node's space.
-    void drawFrame(Renderer& renderer, const DrawState& state, const Rect& area) const;
+    /// Draws a frame stretched over `area` of the node's space.
+    void drawFrame(Renderer& renderer, const DrawState& state, const SpriteFrame& frame,
+                   const Rect& area) const;
 
 private:
     SpriteFrame _frame;

@@ -11,6 +11,7 @@
 #include "player/SaveManager.h"
 #include "screen/Curtain.h"
 #include "screen/SceneManager.h"
+#include "screen/ThemeText.h"
 #include "screen/UIManager.h"
 #include "settings/WebPages.h"
 
@@ -158,13 +159,8 @@ void SettingDialog::setNotificationOpen() {
 
 void SettingDialog::refreshThemeButtonInfo() {
     const ThemeInfo& theme = themeInfo(gamingManager().effectiveThemeID());
-    const ThemeTextStyle& style = theme.SelectItemFontInfo;
-    engine::Text& name = *view().Text_Themes;
-    name.setFontName(style.fontFile);
-    name.setFontSize(style.fontSize);
-    name.setTextColor(style.fontColor);
-    name.enableOutline(style.outlineColor, style.outlineSize);
-    name.setString(forLibrary(theme.Name));
+    applyTextStyle(*view().Text_Themes, theme.SelectItemFontInfo);
+    view().Text_Themes->setString(forLibrary(theme.Name));
 
     const auto look = [this, normal = theme.*_themePictures.normal,
                        down = theme.*_themePictures.pressed](bool pressed) {

@@ -18,6 +18,7 @@ struct Player {
     pilot::NamedTexts stored;
     pilot::NamedTexts settings;
     host::DeviceModel model;  ///< Its language is replaced by the player's.
+    std::string resources;    ///< Empty for the build's own.
     std::uint64_t seed = 1;
     std::int64_t time = kTestNoon;
 };
@@ -58,7 +59,11 @@ private:
             DeviceLanguage::kEnglish, DeviceLanguage::kFrench, DeviceLanguage::kGerman};
         player.model.language = kSpoken[player.language];
         if (player.coins) player.stored.emplace_back("coin", std::to_string(*player.coins));
-        return {{.profile = profile, .model = player.model, .seed = player.seed, .time = player.time},
+        return {{.profile = profile,
+                 .resources = player.resources,
+                 .model = player.model,
+                 .seed = player.seed,
+                 .time = player.time},
                 player.settings,
                 player.stored};
     }

@@ -1,0 +1,43 @@
+#include "themes/ThemeRow.h"
+
+#include "player/Lang.h"
+#include "player/SaveManager.h"
+#include "screen/UIManager.h"
+
+namespace glyphora {
+
+void ThemeRow::initCsbInterface() {
+    const Handle<engine::Node> extent = view().child("bg01");
+    setContentSize(extent->getContentSize());
+    setAnchorPoint({0, 1});
+    view()._pNode->setPosition(getContentSize().middle());
+
+    _pButtonVideo = view().child("Button_bofang");
+    _pButtonVideo->setVisible(saveManager().isBackgroundLocked(_theme, _nBackground));
+    _pButtonVideo->onClick([this] { showAdUnlock(); });
+}
+
+void ThemeRow::onTap(engine::Button& button, std::function<void()> action) {
+    button.yieldToDrags(_fTouchMoveDisMax);
+    button.addTouchEventListener([action = std::move(action)](engine::TouchEvent event) {
+        if (event == engine::TouchEvent::kEnded) action();
+        if (event == engine::TouchEvent::kEnded || event == engine::TouchEvent::kCanceled)
+            playEffect(strSoundButton1);
+    });
+}
+
+void ThemeRow::chooseBackground() {
+    isVideoLocked() ? showAdUnlock() : _picker.changeTheme(_theme.ID, _nBackground);
+}
+
+void ThemeRow::showAdUnlock() {
+    const auto unlock = [themeID = _theme.ID, background = _nBackground, button = _pButtonVideo] {
+        saveManager().saveAdUnlockInfo(themeID, background);
+        if (button) button->setVisible(false);
+    };
+    uiManager().showDialogByName(
+        screens::AlertDialog,
+        {.content = lang("LANG_WATCH_A_VIDEO_UNLOCK_THEME"), .okCallBack = unlock, .reward = true});
+}
+
+}  // namespace glyphora
