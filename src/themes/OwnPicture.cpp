@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "core/Log.h"
+#include "level/Board.h"
 #include "platform/HelpFunc.h"
 #include "platform/Services.h"
-#include "player/ThemeState.h"
 
 namespace glyphora {
 
