@@ -12,8 +12,12 @@
 #include "common/TranslateLayer.h"
 #include "common/WaitingLayer.h"
 #include "menus/GameCareerDialog.h"
+#include "menus/MainLayer.h"
 #include "menus/SelectDialog.h"
+#include "menus/WelcomeLayer.h"
 #include "rewards/AchievementDialog.h"
+#include "rewards/TigerMachineDialog.h"
+#include "rewards/WinDialog.h"
 #include "settings/LanguageDialog.h"
 #include "settings/NotificationReminderDialog2.h"
 #include "settings/RateAppDialog.h"
@@ -42,8 +46,13 @@ ScreenRegistry listScreens() {
     registry.add<SettingDialog3>(screens::SettingDialog3);
     registry.add<SplashLayer>(screens::SplashLayer);
     registry.add<ThemeSelectDialog>(screens::ThemeSelectDialog);
+    registry.add<MainLayer>(screens::MainLayer);
+    registry.add<SplashLayer>(screens::SplashLayer);
+    registry.add<TigerMachineDialog>(screens::TigerMachineDialog);
     registry.add<TranslateLayer>(screens::TranslateLayer);
     registry.add<WaitingLayer>(screens::WaitingLayer);
+    registry.add<WelcomeLayer>(screens::WelcomeLayer);
+    registry.add<WinDialog>(screens::WinDialog);
     return registry;
 }
 

@@ -24,16 +24,25 @@ Date dateOf(chrono::year_month_day date) {
             static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
+std::tm localTime(std::int64_t time) {
+    const std::time_t moment = std::clamp<std::int64_t>(time, 0, kLatestTime);
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return local;
+}
+
 }  // namespace
 
 std::int64_t deviceTime() {
     return platform::services().clock.now();
 }
 
+int hourAt(std::int64_t time) {
+    return localTime(time).tm_hour;
+}
+
 Date Date::at(std::int64_t time) {
-    const std::time_t moment = std::clamp<std::int64_t>(time, 0, kLatestTime);
-    std::tm local{};
-    localtime_r(&moment, &local);
+    const std::tm local = localTime(time);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

@@ -8,6 +8,8 @@ inline constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 /// The device's clock, in seconds since the epoch.
 std::int64_t deviceTime();
+/// The hour of the day, from 0 to 23, in local time.
+int hourAt(std::int64_t time);
 
 /// A day of the calendar. Months and days count from 1.
 struct Date {
