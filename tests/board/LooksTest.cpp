@@ -7,8 +7,10 @@
 #include "engine/Files.h"
 #include "host/Base64.h"
 #include "level/GamingManager.h"
+#include "platform/Services.h"
 #include "player/Library.h"
 #include "player/SaveManager.h"
+#include "player/ScreenFit.h"
 #include "support/Game.h"
 
 namespace glyphora {
@@ -36,7 +38,12 @@ std::vector<ChapterSectionIDs> levelsOfNewExtents(std::set<CellPosition>& seen) 
 }
 
 void expectGridInTheClear(Game& game) {
-    std::vector<std::pair<std::string, Rect>> obstacles;
+    // The tallest control of the top bar hangs 76 from its line; the side buttons reach 73 above theirs.
+    const Size size = VisibleRect::size();
+    const float topLine = size.height - 1.3f * cst::helpFunc().getSafeTop();
+    std::vector<std::pair<std::string, Rect>> obstacles{
+        {"top bar", {0, topLine - 76 * getAdaptationScale(), size.width, size.height}},
+        {"side buttons", {0, 0, size.width, 0.47f * size.height + 73 * getAdaptationScale()}}};
     for (const char* path : {"PreviewNode/Image_preview_default", "Wheel/Sprite_disc"}) {
         obstacles.emplace_back(path, game.node(path).box);
     }
