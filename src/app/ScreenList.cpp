@@ -11,6 +11,7 @@
 #include "common/SplashLayer.h"
 #include "common/TranslateLayer.h"
 #include "common/WaitingLayer.h"
+#include "hud/DesktopUILayer.h"
 #include "menus/GameCareerDialog.h"
 #include "menus/MainLayer.h"
 #include "menus/SelectDialog.h"
@@ -38,6 +39,7 @@ ScreenRegistry listScreens() {
     registry.add<AnswerPrinceNode>(screens::AnswerPrinceNode);
     registry.add<AchievementDialog>(screens::AchievementDialog);
     registry.add<HowToPlayDialog>(screens::HowToPlayDialog);
+    registry.add<DesktopUILayer>(screens::DesktopUILayer);
     registry.add<LoadingLayer>(screens::LoadingLayer);
     registry.add<NotificationReminderDialog2>(screens::NotificationReminderDialog2);
     registry.add<RateAppDialog>(screens::RateAppDialog);

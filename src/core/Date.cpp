@@ -41,6 +41,18 @@ int hourAt(std::int64_t time) {
     return localTime(time).tm_hour;
 }
 
+std::int64_t timeOfLocalMinute(std::int64_t digits) {
+    const Date day = Date::fromNumber(static_cast<int>(digits / 10000));
+    const auto clock = static_cast<int>(digits % 10000);
+    std::tm local{.tm_min = clock % 100,
+                  .tm_hour = clock / 100,
+                  .tm_mday = day.day,
+                  .tm_mon = day.month - 1,
+                  .tm_year = day.year - 1900,
+                  .tm_isdst = -1};
+    return std::mktime(&local);
+}
+
 Date Date::at(std::int64_t time) {
     const std::tm local = localTime(time);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};

@@ -10,6 +10,8 @@ inline constexpr int kSecondsPerDay = 24 * 60 * 60;
 std::int64_t deviceTime();
 /// The hour of the day, from 0 to 23, in local time.
 int hourAt(std::int64_t time);
+/// The start of a minute that is written YYYYMMDDhhmm in local time.
+std::int64_t timeOfLocalMinute(std::int64_t digits);
 
 /// A day of the calendar. Months and days count from 1.
 struct Date {

@@ -17,6 +17,11 @@ Button::Button() : _pTitle(add<Text>("", "button", 36)) {
     setTouchEnabled(true);
 }
 
+void Button::loadTextures(const std::string& normal, const std::string& pressed) {
+    setSpriteFrame(normal);
+    setPressedFrame(pressed);
+}
+
 void Button::setEnabled(bool enabled) {
     if (enabled == isEnabled()) return;
     Widget::setEnabled(enabled);

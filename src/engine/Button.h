@@ -16,6 +16,7 @@ public:
     Text& getTitleLabel() { return *_pTitle; }
     /// Shown in place of the button's frame while the finger is on it.
     void setPressedFrame(const std::string& name) { _pressedFrame = SpriteFrames::getInstance().get(name); }
+    void loadTextures(const std::string& normal, const std::string& pressed);
     /// What a press adds to the scale.
     void setZoomScale(float zoom) { _fZoomScale = zoom; }
 

@@ -36,6 +36,8 @@ public:
     /// Lets the extra-words button pulse while the jar is full.
     virtual void checkAndShowExtraWordsButtonEffect() = 0;
 
+    /// A video opened from the free-hint button was watched. After enough of them the button goes.
+    virtual void addFreehintVedioOverCount() = 0;
     /// Offers the stuck-help gift.
     virtual void showLuckyBox() = 0;
     virtual bool isSuperHintMaskShowed() const = 0;

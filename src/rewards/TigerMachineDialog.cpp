@@ -104,7 +104,7 @@ void TigerMachineDialog::start() {
 
 void TigerMachineDialog::celebrate() {
     view().play("close");
-    view().Node_tray->add<engine::Particles>("CoinFountain");
+    view().Node_tray->add<engine::Particles>("CoinFountain.plist");
     playEffect(strSoundTigerJumpCoin);
 }
 

@@ -119,7 +119,7 @@ void WinDialog::setCoinsNum(int coins) {
 }
 
 void WinDialog::showSparks() {
-    auto& sparks = view()._pSpriteCoinFrame->add<engine::Particles>("CoinSparks");
+    auto& sparks = view()._pSpriteCoinFrame->add<engine::Particles>("CoinSparks.plist");
     sparks.setPosition(view()._pSpriteCoinFrame->getContentSize().middle());
     sparks.setAutoRemoveOnFinish(true);
 }

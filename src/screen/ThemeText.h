@@ -9,6 +9,7 @@ namespace glyphora {
 inline void applyTextStyle(engine::Text& text, const ThemeTextStyle& style) {
     text.setFontName(style.fontFile);
     text.setFontSize(style.fontSize);
+    text.setLineSpacing(style.lineSpace);
     text.setTextColor(style.fontColor);
     text.enableOutline(style.outlineColor, static_cast<float>(style.outlineSize));
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "hud/ControlGate.h"
+#include "hud/DesktopUILayerViewCsb.h"
+
+namespace glyphora {
+
+/// Dims the screen but for itself and the hidden cells, so that the player can pick one. The mask only draws:
+/// it is the grid that takes the tap and the coins.
+class SuperHintButton {
+public:
+    SuperHintButton(engine::Node& layer, ControlsView& view, ControlGate& gate);
+
+    bool isMaskShowed() const { return static_cast<bool>(_pClippingNode); }
+    void hideMask();
+
+private:
+    void toggleMask();
+    void showMask();
+    void cutButtonHole(engine::Node& holes) const;
+
+    engine::Node& _layer;
+    ControlsView& _view;
+    Handle<engine::Node> _pClippingNode;
+};
+
+}  // namespace glyphora
