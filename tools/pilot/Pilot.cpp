@@ -156,6 +156,10 @@ Pilot& Pilot::closeDialogs() {
     return wait(0.5f);
 }
 
+Pilot& Pilot::openSettings() {
+    return tap("DesktopUILayer/Button_menu").wait(1);
+}
+
 kType::kSession Pilot::session() const {
     return sceneManager().getCurSession();
 }

@@ -86,6 +86,8 @@ public:
     /// From a fresh boot into the level that the title screen would lead to.
     Pilot& resumeLevel();
     Pilot& closeDialogs();
+    /// By the level's menu button.
+    Pilot& openSettings();
 
     // What a player would see
     glyphora::kType::kSession session() const;
