@@ -59,7 +59,8 @@ TEST(Settings, WaitForTheNotificationPermissionUnlessThePromptWasDeclined) {
         answer == "Back" ? game.back() : game.tap("NotificationReminderDialog2/" + answer);
         game.wait(1);
         EXPECT_THAT(game.dialogs(), ElementsAre("SettingDialog2"));
-        EXPECT_EQ(game.takeBridgeCalls() == std::vector{BridgeCall{"gotoTheSetting"}}, answer == "Button_sure");
+        EXPECT_EQ(game.takeBridgeCalls() == std::vector{BridgeCall{"gotoTheSetting"}},
+                  answer == "Button_sure");
 
         game.script().notifications = true;
         game.frame();
@@ -149,7 +150,8 @@ std::vector<std::string> findAWord(Game& game) {
 }
 
 TEST(LanguageSwitch, KeepsTheLevelInProgressOfBothLibraries) {
-    Game game = Game::atLevel(100204, {.coins = 345, .stored = {{"chapterIDFR", "3"}, {"sectionIDFR", "100302"}}});
+    Game game =
+        Game::atLevel(100204, {.coins = 345, .stored = {{"chapterIDFR", "3"}, {"sectionIDFR", "100302"}}});
     const auto english = findAWord(game);
 
     chooseLanguage(game, "Button_2");
@@ -162,11 +164,11 @@ TEST(LanguageSwitch, KeepsTheLevelInProgressOfBothLibraries) {
     EXPECT_EQ(game.level()->left, english);
 
     chooseLanguage(game, "Button_2");
+    EXPECT_THAT(game.missing(), IsEmpty());
     game.restart().resumeLevel().closeDialogs().openSettings();
     EXPECT_EQ(game.level()->left, french);
     EXPECT_EQ(game.coins(), 345);
     EXPECT_EQ(game.node("Setting_Text").text, "Réglages");
-    EXPECT_THAT(game.missing(), IsEmpty());
 }
 
 TEST(LanguageSwitch, StartsANewLibraryAtItsFirstLevelAndResumesAHiddenLevel) {

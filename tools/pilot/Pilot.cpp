@@ -9,6 +9,7 @@
 #include "core/StoredValues.h"
 #include "engine/TextField.h"
 #include "host/Shake.h"
+#include "level/GamingManager.h"
 #include "online/EventLog.h"
 #include "player/FinanceManager.h"
 #include "player/SaveManager.h"
@@ -157,6 +158,10 @@ Pilot& Pilot::closeDialogs() {
 }
 
 Pilot& Pilot::openSettings() {
+    waitUntil([] {
+        const Controls* controls = gamingManager()._pDesktopUILayer.get();
+        return controls && controls->canUIGoOnWorking();
+    });
     return tap("DesktopUILayer/Button_menu").wait(1);
 }
 

@@ -86,7 +86,7 @@ public:
     /// From a fresh boot into the level that the title screen would lead to.
     Pilot& resumeLevel();
     Pilot& closeDialogs();
-    /// By the level's menu button.
+    /// By the level's menu button, once the controls work.
     Pilot& openSettings();
 
     // What a player would see
