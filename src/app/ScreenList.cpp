@@ -17,6 +17,13 @@
 #include "menus/SelectDialog.h"
 #include "menus/WelcomeLayer.h"
 #include "rewards/AchievementDialog.h"
+#include "rewards/DailyBonusDialog.h"
+#include "rewards/DailyFreeDialog.h"
+#include "rewards/ExtraWordsDetailInfoDialog.h"
+#include "rewards/ExtraWordsDialog.h"
+#include "rewards/FreeHintUseUpDialog.h"
+#include "rewards/StimulateVedioNoteDialog.h"
+#include "rewards/StuckRewardLayer.h"
 #include "rewards/TigerMachineDialog.h"
 #include "rewards/WinDialog.h"
 #include "settings/LanguageDialog.h"
@@ -40,6 +47,13 @@ ScreenRegistry listScreens() {
     registry.add<AchievementDialog>(screens::AchievementDialog);
     registry.add<HowToPlayDialog>(screens::HowToPlayDialog);
     registry.add<DesktopUILayer>(screens::DesktopUILayer);
+    registry.add<DailyBonusDialog>(screens::DailyBonusDialog);
+    registry.add<DailyFreeDialog>(screens::DailyFreeDialog);
+    registry.add<ExtraWordsDetailInfoDialog>(screens::ExtraWordsDetailInfoDialog);
+    registry.add<ExtraWordsDialog>(screens::ExtraWordsDialog);
+    registry.add<FreeHintUseUpDialog>(screens::FreeHintUseUpDialog);
+    registry.add<StimulateVedioNoteDialog>(screens::StimulateVedioNoteDialog);
+    registry.add<StuckRewardLayer>(screens::StuckRewardLayer);
     registry.add<LoadingLayer>(screens::LoadingLayer);
     registry.add<NotificationReminderDialog2>(screens::NotificationReminderDialog2);
     registry.add<RateAppDialog>(screens::RateAppDialog);

@@ -89,9 +89,7 @@ void MainLayer::initView() {
 
 void MainLayer::showFigure() {
     const SaveManager& save = saveManager();
-    const bool hasChallenge =
-        libraryHasChallenge() &&
-        save._nSectionID >= valueByPlatform(tableConstant().CONST_CALENDAR_ACTIVED_SECTION_ID);
+    const bool hasChallenge = isDailyChallengeOpen();
     view()._pBox->setVisible(true);
     view()._pFrame1->setVisible(hasChallenge);
     view()._pFrame2->setVisible(!hasChallenge);

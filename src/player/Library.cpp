@@ -55,6 +55,11 @@ bool libraryHasChallenge() {
     return currentLibrary() != Language::GE;
 }
 
+bool isDailyChallengeOpen() {
+    return libraryHasChallenge() &&
+           saveManager()._nSectionID >= valueByPlatform(tableConstant().CONST_CALENDAR_ACTIVED_SECTION_ID);
+}
+
 const ChapterTable* tableChallengeModeChapter() {
     return libraryHasChallenge() ? levelTables().chapters(tableName("TableChallengeModeChapter")) : nullptr;
 }

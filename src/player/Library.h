@@ -30,6 +30,8 @@ const CrossSectionTable* tableNormalModeCrossSection(int sectionID);
 
 /// The German library has no daily challenge, and its three tables are null.
 bool libraryHasChallenge();
+/// The library has one, and the player has come far enough for it.
+bool isDailyChallengeOpen();
 const ChapterTable* tableChallengeModeChapter();
 const SectionTable* tableChallengeModeSection();
 const CrossSectionTable* tableChallengeModeCrossSection();
