@@ -5,6 +5,10 @@
 #include "board/DesktopLayer.h"
 #include "board/EitherLookupDialog.h"
 #include "challenge/AnswerPrinceNode.h"
+#include "challenge/CalendarLayer.h"
+#include "challenge/ContinuePlayDialog.h"
+#include "challenge/HowToPlayInCalendarDialog.h"
+#include "challenge/WinChallengeDialog.h"
 #include "common/AlertDialog.h"
 #include "common/HowToPlayDialog.h"
 #include "common/LoadingLayer.h"
@@ -54,6 +58,10 @@ ScreenRegistry listScreens() {
     registry.add<FreeHintUseUpDialog>(screens::FreeHintUseUpDialog);
     registry.add<StimulateVedioNoteDialog>(screens::StimulateVedioNoteDialog);
     registry.add<StuckRewardLayer>(screens::StuckRewardLayer);
+    registry.add<CalendarLayer>(screens::CalendarLayer);
+    registry.add<ContinuePlayDialog>(screens::ContinuePlayDialog);
+    registry.add<HowToPlayInCalendarDialog>(screens::HowToPlayInCalendarDialog);
+    registry.add<WinChallengeDialog>(screens::WinChallengeDialog);
     registry.add<LoadingLayer>(screens::LoadingLayer);
     registry.add<NotificationReminderDialog2>(screens::NotificationReminderDialog2);
     registry.add<RateAppDialog>(screens::RateAppDialog);

@@ -1,0 +1,70 @@
+#include "challenge/WinChallengeDialog.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "online/AccountService.h"
+#include "online/EventLog.h"
+#include "platform/HelpFunc.h"
+#include "platform/Services.h"
+#include "player/SaveManager.h"
+#include "player/ScreenFit.h"
+
+namespace glyphora {
+namespace {
+
+constexpr float kPercentPerSecond = 20;
+constexpr float kMedalPopSeconds = 0.3f;
+
+}  // namespace
+
+void WinChallengeDialog::initData() {
+    ResultDialog::initData();
+    SaveManager& save = saveManager();
+    _bCleared = save._tChallengeLifeValue > 0;
+    _nChaptersCleared = _pCurSectionInfo->ChapterID - (_bCleared ? 0 : 1);
+    if (_bCleared) save.savePassLevelCountIncreased();
+    if (_nChaptersCleared == ChallengeState::kChapterCount) save.saveChallengePassCountIncreased();
+}
+
+void WinChallengeDialog::initView() {
+    view().Node_1->setScale(getAdaptationScale());
+    const Date day = Date::fromNumber(saveManager()._tChallengeLastDate);
+    view().Text_month->setString(fmt::format("{} {:02}", monthName(day), day.day));
+    const auto& reward = _pCurSectionInfo->FirstReward;
+    view().Text_coin_num->setString(fmt::format("+{}", _bCleared && reward ? reward->coin : 0));
+    view().LoadingBar_bar->setPercent(chainPercent(_pCurSectionInfo->ChapterID - 1));
+    view().medals.showUpTo(medalFor(chaptersClearedOn(day)));
+
+    playEntry(_bCleared ? Entry::kBorn : Entry::kBorn1);
+    showPrince(*view().Node_2, saveManager()._tChallengeLifeValue);
+}
+
+void WinChallengeDialog::initContrl() {
+    ResultDialog::initContrl();
+    cst::helpFunc().trackEventCust("overChallengeLevel", "over", "ChallengeMode", "1");
+    if (_bCleared) eventLog().postEndChallengeSection();
+    sendGameDate();
+}
+
+void WinChallengeDialog::update(float dt) {
+    ResultDialog::update(dt);
+    engine::LoadingBar& bar = *view().LoadingBar_bar;
+    const float target = chainPercent(_nChaptersCleared);
+    if (!isLooping() || bar.getPercent() >= target) return;
+
+    bar.setPercent(std::min(bar.getPercent() + kPercentPerSecond * dt, target));
+    if (bar.getPercent() >= target) award(view().medals[medalFor(_nChaptersCleared)]);
+}
+
+void WinChallengeDialog::award(engine::Node& medal) {
+    if (medal.isVisible()) return;
+    medal.setVisible(true);
+    medal.setScale(0);
+    medal.runAction(act::scaleTo(kMedalPopSeconds, 1, Ease::kBackOut));
+    playOneShot(*medal.getParent(), "WinChallengeXingView", "born", medal.getPosition())
+        .setName("WinChallengeXing");
+}
+
+}  // namespace glyphora
