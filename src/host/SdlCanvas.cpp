@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "host/Owned.h"
 #include "host/Picture.h"
@@ -47,6 +48,9 @@ public:
           _picture{static_cast<int>(size.width), static_cast<int>(size.height)},
           _size(size) {
         _canvas._nTextureBytes += pixelCount() * sizeof(Color);
+        if (_strPath.empty()) return;
+        _decoded = std::async(canvas._bStreaming ? std::launch::async : std::launch::deferred, Picture::load,
+                              _strPath);
     }
     ~LazyTexture() override { _canvas._nTextureBytes -= pixelCount() * sizeof(Color); }
 
@@ -64,6 +68,10 @@ public:
         }
     }
 
+    bool isDecoding() const {
+        return _decoded.valid() && _decoded.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    }
+
     /// Null when the renderer refuses the picture.
     SDL_Texture* uploaded() {
         if (!_bUploadTried) upload();
@@ -75,8 +83,8 @@ private:
 
     void fillPicture() {
         if (!_picture.pixels.empty()) return;
-        if (!_strPath.empty()) {
-            if (auto picture = Picture::load(_strPath)) {
+        if (_decoded.valid()) {
+            if (auto picture = _decoded.get()) {
                 _picture = std::move(*picture);
                 return;
             }
@@ -97,6 +105,7 @@ private:
 
     SdlCanvas& _canvas;
     std::string _strPath;
+    std::future<std::optional<Picture>> _decoded;
     Picture _picture;
     Size _size;
     OwnedTexture _pTexture;
@@ -108,7 +117,10 @@ struct SdlCanvas::Layer {
 };
 
 SdlCanvas::SdlCanvas(std::unique_ptr<Window> window, Diagnostics& diagnostics)
-    : _diagnostics(diagnostics), _pWindow(std::move(window)), _viewport(_pWindow->viewport()) {}
+    : _diagnostics(diagnostics),
+      _pWindow(std::move(window)),
+      _viewport(_pWindow->viewport()),
+      _bStreaming(true) {}
 
 SdlCanvas::SdlCanvas(Size frame, Diagnostics& diagnostics)
     : _diagnostics(diagnostics), _viewport{0, 0, frame.width, frame.height} {}
@@ -151,7 +163,10 @@ void SdlCanvas::drawTriangles(Texture* texture, Blend blend, std::span<const Ver
     if (indices.empty()) return;
     SDL_Texture* picture = nullptr;
     if (texture) {
-        picture = static_cast<LazyTexture*>(texture)->uploaded();
+        auto& lazy = static_cast<LazyTexture&>(*texture);
+        const bool isBackdrop = _nDrawCalls == 0;
+        if (lazy.isDecoding() && !isBackdrop) return;
+        picture = lazy.uploaded();
         if (!picture) return;
         SDL_SetTextureBlendMode(picture, blendMode(blend));
     } else {

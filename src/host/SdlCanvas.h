@@ -36,6 +36,10 @@ public:
     /// Sends the frame's drawing to the renderer. A window shows it at `present`.
     void endFrame() override;
 
+    /// While streaming, as in a window, a picture is decoded on another thread from the moment it is loaded,
+    /// and left out of the few frames that this takes. Only a frame's backdrop is waited for.
+    void setStreaming(bool streaming) { _bStreaming = streaming; }
+
     void present();
     /// Returns once the renderer has really finished the frame.
     void waitForFrame();
@@ -63,6 +67,7 @@ private:
     std::size_t _nOpenLayers = 0;
     std::size_t _nTextureBytes = 0;
     int _nDrawCalls = 0;
+    bool _bStreaming = false;
 };
 
 }  // namespace host

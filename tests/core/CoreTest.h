@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "pilot/TemporaryFolder.h"
 #include "support/RunningDevice.h"
-#include "support/TemporaryFolder.h"
 
 namespace glyphora {
 
 struct CoreTest : testing::Test {
-    support::TemporaryFolder profile;
+    pilot::TemporaryFolder profile;
     support::RunningDevice device{{.profile = profile.path()}};
 };
 

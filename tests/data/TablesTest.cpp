@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/Tables.h"
+#include "pilot/TemporaryFolder.h"
 #include "support/RunningDevice.h"
-#include "support/TemporaryFolder.h"
 
 namespace glyphora {
 namespace {
@@ -14,7 +14,7 @@ struct GameTables : testing::Test {
         profile.write("download/" + name, text.replace(text.find(from), from.size(), to));
     }
 
-    support::TemporaryFolder profile;
+    pilot::TemporaryFolder profile;
     support::RunningDevice device{{.profile = profile.path()}};
 };
 

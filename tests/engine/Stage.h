@@ -7,7 +7,7 @@
 #include "engine/SpriteFrames.h"
 #include "engine/View.h"
 #include "pilot/Device.h"
-#include "support/TemporaryFolder.h"
+#include "pilot/TemporaryFolder.h"
 
 namespace engine {
 
@@ -76,7 +76,7 @@ protected:
     }
 
     Log log;
-    support::TemporaryFolder profile;
+    pilot::TemporaryFolder profile;
     pilot::Device device{{.profile = profile.path(), .model = {.frame = kScreen}}};
     pilot::RecordingDiagnostics& diagnostics = device.diagnostics();
     platform::ActiveServices services{device.services()};

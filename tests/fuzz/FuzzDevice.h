@@ -5,7 +5,7 @@
 
 #include "engine/Files.h"
 #include "pilot/Device.h"
-#include "support/TemporaryFolder.h"
+#include "pilot/TemporaryFolder.h"
 
 namespace fuzz {
 
@@ -42,7 +42,7 @@ private:
                 real.fonts, real.audio,  real.http, real.downloader, real.bridge};
     }
 
-    support::TemporaryFolder _profile;
+    pilot::TemporaryFolder _profile;
     pilot::Device _device{{.profile = _profile.path(), .resources = GLYPHORA_SOURCE_RES, .time = 1735732800}};
     platform::ActiveServices _services{services()};
     engine::Files _files{_device.downloadFolder(), _device.resourceFolder()};

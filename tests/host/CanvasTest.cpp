@@ -4,7 +4,7 @@
 #include "host/SdlCanvas.h"
 #include "host/SdlFonts.h"
 #include "pilot/RecordingDiagnostics.h"
-#include "support/TemporaryFolder.h"
+#include "pilot/TemporaryFolder.h"
 
 namespace host {
 namespace {
@@ -36,7 +36,7 @@ protected:
     }
 
     static constexpr Rect kFrame{0, 0, 200, 200};
-    support::TemporaryFolder folder;
+    pilot::TemporaryFolder folder;
     pilot::RecordingDiagnostics diagnostics;
     SdlCanvas canvas{kFrame.size(), diagnostics};
 };

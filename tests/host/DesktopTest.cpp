@@ -8,7 +8,7 @@
 #include "host/Picture.h"
 #include "host/SdlCanvas.h"
 #include "pilot/RecordingDiagnostics.h"
-#include "support/TemporaryFolder.h"
+#include "pilot/TemporaryFolder.h"
 
 namespace host {
 namespace {
@@ -32,7 +32,7 @@ protected:
     }
 
     std::string realPath = getenv("PATH");
-    support::TemporaryFolder folder;
+    pilot::TemporaryFolder folder;
     pilot::RecordingDiagnostics diagnostics;
     SdlCanvas canvas{Size{683, 1366}, diagnostics};
     DesktopBridge bridge{{}, folder / "download", "id", canvas, diagnostics};

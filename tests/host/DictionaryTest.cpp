@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "pilot/Device.h"
+#include "pilot/TemporaryFolder.h"
 #include "platform/Network.h"
-#include "support/TemporaryFolder.h"
 
 namespace host {
 namespace {
@@ -21,7 +21,7 @@ protected:
         return response.body;
     }
 
-    support::TemporaryFolder profile;
+    pilot::TemporaryFolder profile;
     pilot::Device device{{.profile = profile.path()}};
 };
 

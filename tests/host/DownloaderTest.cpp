@@ -4,8 +4,8 @@
 #include "host/ZipDownloader.h"
 #include "host/ZipUnpacker.h"
 #include "pilot/RecordingDiagnostics.h"
+#include "pilot/TemporaryFolder.h"
 #include "support/LoopbackServer.h"
-#include "support/TemporaryFolder.h"
 #include "support/ZipArchive.h"
 
 namespace host {
@@ -42,7 +42,7 @@ protected:
         return outcomes;
     }
 
-    support::TemporaryFolder profile;
+    pilot::TemporaryFolder profile;
     support::LoopbackServer server;
     pilot::RecordingDiagnostics diagnostics;
     ZipDownloader downloader{diagnostics};

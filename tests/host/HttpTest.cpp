@@ -2,8 +2,8 @@
 
 #include "Polling.h"
 #include "host/CurlHttp.h"
+#include "pilot/TemporaryFolder.h"
 #include "support/LoopbackServer.h"
-#include "support/TemporaryFolder.h"
 
 namespace host {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(Http, CarriesBytesHeadersAndStatusesUnchanged) {
 }
 
 TEST_F(Http, FailsWithoutABodyWhenNoGoodReplyCanCome) {
-    const support::TemporaryFolder folder;
+    const pilot::TemporaryFolder folder;
     const std::string file = "file://" + folder.write("secret", "secret");
     server.answer("/to-file", {.status = 302, .location = file});
     server.answer("/circle", {.status = 302, .location = "/circle"});

@@ -6,7 +6,7 @@
 #include "engine/Files.h"
 #include "engine/SpriteFrames.h"
 #include "pilot/Device.h"
-#include "support/TemporaryFolder.h"
+#include "pilot/TemporaryFolder.h"
 
 namespace host {
 namespace {
@@ -32,7 +32,7 @@ protected:
         interlude->input().touch(platform::TouchPhase::kEnded, point);
     }
 
-    support::TemporaryFolder profile;
+    pilot::TemporaryFolder profile;
     pilot::Device device{{.profile = profile.path()}};
     platform::ActiveServices services{device.services()};
     engine::Files files{device.downloadFolder(), device.resourceFolder()};

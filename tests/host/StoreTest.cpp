@@ -11,7 +11,7 @@
 #include "host/Scramble.h"
 #include "host/SqliteStore.h"
 #include "pilot/RecordingDiagnostics.h"
-#include "support/TemporaryFolder.h"
+#include "pilot/TemporaryFolder.h"
 
 namespace host {
 namespace {
@@ -23,7 +23,7 @@ class Store : public Test {
 protected:
     SqliteStore open() { return SqliteStore(folder / "save.db", diagnostics); }
 
-    support::TemporaryFolder folder;
+    pilot::TemporaryFolder folder;
     pilot::RecordingDiagnostics diagnostics;
 };
 
@@ -133,7 +133,7 @@ TEST_F(Store, OnAFullDiskSaysSoOnceAndCatchesUpLater) {
 }
 
 TEST(Profile, ServesOneGameAtATimeUnderOneDeviceID) {
-    const support::TemporaryFolder folder;
+    const pilot::TemporaryFolder folder;
     std::string id;
     {
         const Profile first(folder / "player");

@@ -8,10 +8,10 @@
 #include "online/LevelInPlay.h"
 #include "online/OnlineServices.h"
 #include "pilot/Device.h"
+#include "pilot/TemporaryFolder.h"
 #include "player/PlayerManagers.h"
 #include "screen/SceneManager.h"
 #include "screen/UIManager.h"
-#include "support/TemporaryFolder.h"
 
 namespace glyphora {
 
@@ -46,7 +46,7 @@ public:
     /// The bridge's calls since this was last asked, as in "showAdsByID(2)".
     std::vector<std::string> takeCalls();
 
-    support::TemporaryFolder profile;
+    pilot::TemporaryFolder profile;
     pilot::Device device;
     platform::ActiveServices services{device.services()};
     engine::Files files{device.downloadFolder(), device.resourceFolder()};

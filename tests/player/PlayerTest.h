@@ -7,10 +7,10 @@
 
 #include "core/Date.h"
 #include "core/StoredValues.h"
+#include "pilot/TemporaryFolder.h"
 #include "player/Library.h"
 #include "player/PlayerManagers.h"
 #include "support/RunningDevice.h"
-#include "support/TemporaryFolder.h"
 
 namespace glyphora {
 
@@ -80,7 +80,7 @@ protected:
 
     static constexpr const char* kAbsent = "(absent)";
 
-    support::TemporaryFolder profile;
+    pilot::TemporaryFolder profile;
     pilot::DeviceOptions options{.profile = profile.path(), .resources = "res", .time = noonOf(20240515)};
     std::optional<support::RunningDevice> device;
     std::optional<PlayerManagers> managers;

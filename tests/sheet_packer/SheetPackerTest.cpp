@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "pilot/TemporaryFolder.h"
 #include "sheet_packer/Expression.h"
 #include "sheet_packer/Packing.h"
 #include "sheet_packer/Sheet.h"
 #include "sheet_packer/SheetCache.h"
-#include "support/TemporaryFolder.h"
 
 namespace sheet_packer {
 namespace {
@@ -22,7 +22,7 @@ protected:
     }
     std::vector<Frame> load() const { return loadFrames(_root / "Set", _root / "shared"); }
 
-    support::TemporaryFolder _root;
+    pilot::TemporaryFolder _root;
 };
 
 TEST(ArtExpressions, GiveTheirValues) {

@@ -5,13 +5,13 @@
 
 #include <stdexcept>
 
-#include "support/TemporaryFolder.h"
+#include "pilot/TemporaryFolder.h"
 
 namespace support {
 
 std::string zipArchive(const std::vector<ZipEntry>& entries) {
     constexpr zip_uint32_t kFastest = 1;
-    const TemporaryFolder folder;
+    const pilot::TemporaryFolder folder;
     zip_t* archive = zip_open((folder / "archive.zip").c_str(), ZIP_CREATE, nullptr);
     for (const ZipEntry& entry : entries) {
         zip_source_t* content = zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);

@@ -41,7 +41,7 @@ protected:
     bool offersDownload() const { return game->isVisible(beach + "/Button_download"); }
 
     const std::string beach = themeRow(kBeachRow);
-    support::TemporaryFolder resources;
+    pilot::TemporaryFolder resources;
     support::LoopbackServer server;
     std::string package;
     std::optional<Game> game;

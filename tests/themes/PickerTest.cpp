@@ -74,7 +74,7 @@ TEST(ThemePicker, AVideoUnlocksOneBackgroundForGood) {
 }
 
 TEST(ThemePicker, ThePlayersPictureGoesToTheTappedThemeAndOutlastsARestartAndABadPick) {
-    const support::TemporaryFolder files;
+    const pilot::TemporaryFolder files;
     Game game = Game::atLevel(kLevel, withTheme(3));
     const std::string plus = "ThemeSelectSubItemNode[3]/Button_theme_2";
     const std::string spring = themeRow(kSpringRow) + "/Button_theme_2";

@@ -12,9 +12,13 @@
 
 namespace pilot {
 
+std::string builtResources() {
+    return GLYPHORA_RES_DIR;
+}
+
 struct Device::Components {
     DeviceOptions options;
-    std::string resources = options.resources.empty() ? GLYPHORA_RES_DIR : options.resources;
+    std::string resources = options.resources.empty() ? builtResources() : options.resources;
     ManualClock clock{options.time.value_or(std::time(nullptr))};
     platform::Random random{options.seed};
     RecordingDiagnostics diagnostics{options.echoDiagnostics};

@@ -22,6 +22,9 @@ struct DeviceOptions {
     bool echoDiagnostics = false;
 };
 
+/// Where the build leaves the finished resources.
+std::string builtResources();
+
 /// A device without a display. The store, canvas, fonts, HTTP client and downloader are the real ones;
 /// the clock, audio, diagnostics and bridge are stand-ins that a test sets and reads. It must outlive the
 /// game that runs on it, and only what that game has committed to the store outlives the device.

@@ -66,7 +66,13 @@ Pilot& Pilot::restart() {
 Pilot& Pilot::frame() {
     if (_pDevice->isWaitingForNetwork()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
     _pDevice->advance(kFrame);
-    _pGame->tick(kFrame);
+    const auto tick = [this] { _pGame->tick(kFrame); };
+    _funcRunFrame ? _funcRunFrame(tick) : tick();
+    return *this;
+}
+
+Pilot& Pilot::aroundFrames(FrameRunner runner) {
+    _funcRunFrame = std::move(runner);
     return *this;
 }
 
@@ -209,6 +215,12 @@ std::optional<std::string> Pilot::stored(const std::string& key) const {
 
 std::vector<std::string> Pilot::takeLog() {
     return std::exchange(*_pLog, {});
+}
+
+void Pilot::forgetEvents() {
+    takeSounds();
+    takeLog();
+    takeBridgeCalls();
 }
 
 }  // namespace pilot

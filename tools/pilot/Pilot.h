@@ -47,6 +47,8 @@ struct LevelInfo {
 /// rest.
 class Pilot {
 public:
+    using FrameRunner = std::function<void(const std::function<void()>& tick)>;
+
     static constexpr float kFrame = 1.f / 60;
 
     explicit Pilot(PilotOptions options);
@@ -61,6 +63,8 @@ public:
     Pilot& waitForDialog(const std::string& name);
     /// Until no session is being built and no curtain is left.
     Pilot& waitForSession();
+    /// Has every frame from now on run by `runner`, which may time or draw it. An empty one ends that.
+    Pilot& aroundFrames(FrameRunner runner);
     /// Ends the run and boots again, with the same player and the same device.
     Pilot& restart();
 
@@ -75,6 +79,8 @@ public:
     Pilot& spell(const std::string& word);
     /// Spells every answer that is left. The level ends some seconds later.
     Pilot& spellAnswers();
+    /// From a level whose answers are spelled, through whatever dialogs come, to the session that follows.
+    Pilot& leadOn();
     Pilot& tapCell(glyphora::CellPosition position);
     Pilot& back();
     Pilot& shake();
@@ -115,6 +121,8 @@ public:
     std::vector<std::string> takeSounds() { return _pDevice->audio().takeSounds(); }
     std::vector<std::string> takeLog();
     std::vector<BridgeCall> takeBridgeCalls() { return _pDevice->bridge().takeCalls(); }
+    /// Drops all three, which would pile up in a long run.
+    void forgetEvents();
     const std::set<std::string>& missing() const { return _pDevice->diagnostics().missing(); }
     Device& device() { return *_pDevice; }
     Script& script() { return _pDevice->bridge().script; }
@@ -123,6 +131,7 @@ private:
     void boot(const NamedTexts& stored);
 
     PilotOptions _options;
+    FrameRunner _funcRunFrame;
     std::unique_ptr<Device> _pDevice;
     std::unique_ptr<std::vector<std::string>> _pLog;
     std::unique_ptr<glyphora::Application> _pGame;

@@ -8,6 +8,9 @@ namespace {
 
 using namespace glyphora;
 
+constexpr int kMostTurnsToLeadOn = 200;
+constexpr Vec2 kBesideEverything{10, 60};
+
 DesktopLayer& board() {
     if (!gamingManager()._pDesktopLayer) throw PilotError("no level is in play");
     return static_cast<DesktopLayer&>(*gamingManager()._pDesktopLayer);
@@ -54,6 +57,22 @@ Pilot& Pilot::spellAnswers() {
         if (grid.getCrossword().isLeft(word)) spell(word);
     }
     return *this;
+}
+
+Pilot& Pilot::leadOn() {
+    const Handle<Board> cleared = gamingManager()._pDesktopLayer;
+    for (int turn = 0; cleared; ++turn) {
+        if (turn == kMostTurnsToLeadOn) throw PilotError("the level does not lead on");
+        const std::vector<std::string> open = wait(0.5f).dialogs();
+        if (open.empty() || !cleared) continue;
+        // A tap beside everything opens a parcel, spins the machine and leads on; the rest yield to Back.
+        if (turn % 4 == 3 && open.size() > 1) {
+            back();
+        } else {
+            tapAt(kBesideEverything);
+        }
+    }
+    return waitForSession();
 }
 
 Pilot& Pilot::tapCell(CellPosition position) {

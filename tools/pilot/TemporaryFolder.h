@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-namespace support {
+namespace pilot {
 
 /// A new, empty folder that is removed with everything in it when this object goes.
 class TemporaryFolder {
@@ -27,4 +27,4 @@ private:
     std::string _strPath;
 };
 
-}  // namespace support
+}  // namespace pilot

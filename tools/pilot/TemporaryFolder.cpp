@@ -1,4 +1,4 @@
-#include "support/TemporaryFolder.h"
+#include "pilot/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,7 +6,7 @@
 
 #include "host/FileBytes.h"
 
-namespace support {
+namespace pilot {
 
 namespace fs = std::filesystem;
 
@@ -39,4 +39,4 @@ std::map<std::string, std::string> TemporaryFolder::files() const {
     return contents;
 }
 
-}  // namespace support
+}  // namespace pilot
