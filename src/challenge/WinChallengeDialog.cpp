@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/Log.h"
 #include "online/AccountService.h"
 #include "online/EventLog.h"
 #include "platform/HelpFunc.h"
@@ -35,6 +36,7 @@ void WinChallengeDialog::initView() {
     const auto& reward = _pCurSectionInfo->FirstReward;
     view().Text_coin_num->setString(fmt::format("+{}", _bCleared && reward ? reward->coin : 0));
     view().LoadingBar_bar->setPercent(chainPercent(_pCurSectionInfo->ChapterID - 1));
+    cclog(fmt::format("curIndex:{} percent:{}", view().LoadingBar_bar->getPercent(), chainPercent(_nChaptersCleared)));
     view().medals.showUpTo(medalFor(chaptersClearedOn(day)));
 
     playEntry(_bCleared ? Entry::kBorn : Entry::kBorn1);
@@ -46,6 +48,11 @@ void WinChallengeDialog::initContrl() {
     cst::helpFunc().trackEventCust("overChallengeLevel", "over", "ChallengeMode", "1");
     if (_bCleared) eventLog().postEndChallengeSection();
     sendGameDate();
+}
+
+void WinChallengeDialog::onLoopStarted() {
+    cclog(fmt::format("=====ACHIEVEMENT SECTIONS NUM = {}", saveManager()._nSectionsTryNum));
+    openMilestoneIfReached();
 }
 
 void WinChallengeDialog::update(float dt) {

@@ -30,7 +30,7 @@ private:
     void initData() override;
     void initView() override;
     void initContrl() override;
-    void onLoopStarted() override { openMilestoneIfReached(); }
+    void onLoopStarted() override;
     void onTap(Vec2) override { leadOn(kType::kADSPosition::clearLevelChallenge); }
 
     void award(engine::Node& medal);

@@ -125,6 +125,18 @@ TEST(DailyChain, LostPaysNothingAndEndsTheDay) {
     EXPECT_TRUE(game.isVisible("Button_play"));
 }
 
+TEST(ReviveOffer, TakesNothingFromAShortPurseAndChargesADoubleTapOnce) {
+    for (const auto& [coins, left, lives] : {std::tuple{99, 99, "0"}, {250, 150, "3"}}) {
+        Game game = atCalendar({.coins = coins});
+        play(game);
+        saveManager().saveChallengeLifeValue(0);
+        game.waitForDialog("ContinuePlayDialog").wait(1).tap("Button_num").tap("Button_num").wait(1);
+        EXPECT_EQ(game.coins(), left);
+        EXPECT_EQ(game.stored("_tChallengeLifeValue"), lives);
+        EXPECT_EQ(game.isOpen("ContinuePlayDialog"), coins == left);
+    }
+}
+
 TEST(DailyChain, AClearAfterMidnightCountsForTheDayItWasEntered) {
     Game game = atCalendar({.time = noonOf({2026, 3, 4})});
     play(game);
