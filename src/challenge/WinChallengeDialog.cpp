@@ -36,7 +36,8 @@ void WinChallengeDialog::initView() {
     const auto& reward = _pCurSectionInfo->FirstReward;
     view().Text_coin_num->setString(fmt::format("+{}", _bCleared && reward ? reward->coin : 0));
     view().LoadingBar_bar->setPercent(chainPercent(_pCurSectionInfo->ChapterID - 1));
-    cclog(fmt::format("curIndex:{} percent:{}", view().LoadingBar_bar->getPercent(), chainPercent(_nChaptersCleared)));
+    cclog(fmt::format("curIndex:{} percent:{}", view().LoadingBar_bar->getPercent(),
+                      chainPercent(_nChaptersCleared)));
     view().medals.showUpTo(medalFor(chaptersClearedOn(day)));
 
     playEntry(_bCleared ? Entry::kBorn : Entry::kBorn1);
