@@ -165,16 +165,17 @@ std::vector<BonePose> SkeletonData::pose(const Clip* clip, float time) const {
 }
 
 std::shared_ptr<const SkeletonData> Skeletons::get(const std::string& name) {
-    auto& skeleton = _tSkeletons[name];
-    if (skeleton) return skeleton;
+    if (auto shown = _tSkeletons[name].lock()) return shown;
     const auto parse = [&](const std::string& path, const std::string& content) {
         auto data = std::make_shared<SkeletonData>();
         data->pictures = readSheet(name + ".atlas").value_or(Sheet{});
         Parser(path, *data).parse(content);
         return data;
     };
-    return skeleton =
-               Files::getInstance().load(name + ".json", parse).value_or(std::make_shared<SkeletonData>());
+    const auto skeleton =
+        Files::getInstance().load(name + ".json", parse).value_or(std::make_shared<SkeletonData>());
+    _tSkeletons[name] = skeleton;
+    return skeleton;
 }
 
 }  // namespace engine

@@ -54,14 +54,14 @@ struct SkeletonData {
     float density = 1;  ///< Pixels of the atlas a unit.
 };
 
-/// The skeletons, each read once a run.
+/// The skeletons, each shared by the figures that show it. Its pictures go with the last of them.
 class Skeletons : public platform::Singleton<Skeletons> {
 public:
     /// From `name`.json and `name`.atlas. One that is missing or malformed is reported and has no bones.
     std::shared_ptr<const SkeletonData> get(const std::string& name);
 
 private:
-    std::map<std::string, std::shared_ptr<const SkeletonData>> _tSkeletons;
+    std::map<std::string, std::weak_ptr<const SkeletonData>> _tSkeletons;
 };
 
 }  // namespace engine
