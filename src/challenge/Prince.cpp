@@ -29,7 +29,7 @@ Prince::Prince(Size panel, int lives) : Skeleton("boy"), _panel(panel), _nLives(
 void Prince::dropIn(Callback landed) {
     runAction(act::sequence({act::delay(0.5f),
                              act::moveTo(1, {getPosition().x, -_panel.height / 10}, Ease::kBackOut),
-                             act::call(std::move(landed))}));
+                             act::call([this] { _bLanded = true; }), act::call(std::move(landed))}));
 }
 
 void Prince::say(const std::string& text) {
@@ -43,17 +43,22 @@ void Prince::rise(Callback done) {
 }
 
 void Prince::loseBalloon(Callback done) {
+    // The burst is heard at once, so it does not wait its turn behind a cheer.
+    _plastAnimationName.clear();
     mixPrinceAnimation(_nLives, "down");
     _nLives = std::max(0, _nLives - 1);
     moveVertically(-1, kSinkSeconds, std::move(done));
 }
 
 void Prince::moveVertically(float direction, float seconds, Callback done) {
-    const float target =
-        fixedPrincePosition(getPosition() + Vec2{0, direction * kStep * getFigureBox().height}).y;
-    // By a distance, so that a drag meanwhile is not undone.
-    runAction(act::sequence({act::moveBy(_nLives == 0 ? 2 * seconds : seconds, {0, target - getPosition().y}),
-                             act::call(std::move(done))}));
+    // Bit by bit, so that a drag or another move meanwhile is neither undone nor carried past the bounds.
+    const auto move = [this, step = direction * kStep * getFigureBox().height,
+                       gone = 0.f](float share) mutable {
+        const float distance = step * (share - std::exchange(gone, share));
+        if (_bLanded) setPosition(fixedPrincePosition(getPosition() + Vec2{0, distance}));
+    };
+    runAction(
+        act::sequence({act::tween(_nLives == 0 ? 2 * seconds : seconds, move), act::call(std::move(done))}));
 }
 
 Vec2 Prince::fixedPrincePosition(Vec2 position) const {

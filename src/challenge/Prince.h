@@ -42,6 +42,7 @@ private:
 
     Size _panel;
     int _nLives;
+    bool _bLanded = false;
     Handle<BubbleDialog> _pBubbleDialogView;
     std::optional<Drag> _drag;
     std::string _plastAnimationName;  ///< The move mixed in last; empty while he stands.

@@ -178,5 +178,47 @@ TEST(DailyChain, GoesOnAtItsDifficultyInAnotherLibrary) {
     EXPECT_THAT(saveManager()._tChallengeHistoryResult, ElementsAre(Pair(20260310, 2)));
 }
 
+TEST(DailyChain, KeepsTheLevelOfEachLibraryOverAChangeOfLanguage) {
+    Game game = atCalendar({.stored = {{"chapterIDFR", "10"}, {"sectionIDFR", "101001"}}});
+    const auto playIn = [&](const std::string& button) {
+        game.gotoSession(kType::kSession::kGaming, {kType::kMode::kNormal, 10, 101001})
+            .wait(1)
+            .closeDialogs();
+        game.openSettings().tap("Button_Language").wait(1).tap("LanguageDialog/" + button).waitForSession();
+        game.closeDialogs().gotoSession(kType::kSession::kCalendar).wait(1);
+        play(game);
+    };
+    play(game);
+    clearLevel(game);
+    leadOn(game);
+    const pilot::LevelInfo english = *game.spell(game.level()->left.front()).wait(2).level();
+
+    playIn("Button_2");
+    EXPECT_EQ(currentLibrary(), Language::FR);
+    EXPECT_EQ(game.level()->id / 1000, 202);
+    EXPECT_THAT(game.cells(CellState::kShow), IsEmpty());
+
+    playIn("Button_1");
+    EXPECT_EQ(game.level()->id, english.id);
+    EXPECT_EQ(game.level()->left, english.left);
+    EXPECT_THAT(saveManager()._tChallengeHistoryResult, ElementsAre(Pair(20260310, 1)));
+}
+
+TEST(DailyChain, IsNotOfferedInGerman) {
+    for (const Language language : {Language::EN, Language::GE}) {
+        Game game = Game::atTitle(101001, {.language = language});
+        EXPECT_EQ(game.closeDialogs().wait(3).isVisible("Button_day"), language == Language::EN);
+    }
+}
+
+TEST(ChallengeResult, TheHundredthLevelOpensItsMilestoneWhichAloneYieldsToBack) {
+    Game game = atCalendar({.stored = {{"sectionsTryNum", "99"}}});
+    play(game);
+    game.spellAnswers().waitForDialog("WinChallengeDialog").tap("WinChallengeDialog/Text_tip").wait(3);
+    EXPECT_THAT(game.dialogs(), ElementsAre("WinChallengeDialog", "AchievementDialog"));
+    game.back().wait(1).back().wait(1);
+    EXPECT_THAT(game.dialogs(), ElementsAre("WinChallengeDialog"));
+}
+
 }  // namespace
 }  // namespace glyphora

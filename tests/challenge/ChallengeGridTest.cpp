@@ -119,5 +119,39 @@ TEST(ChallengeGrid, ThePrinceFollowsADragWithinThePanel) {
     EXPECT_GT(game.node("Prince").box.y, panel.y - 20);
 }
 
+TEST(ChallengeGrid, WordsInQuickSuccessionLiftThePrinceNoHigherThanADragDoes) {
+    Game game = inChallenge();
+    const auto dragTo = [&](Vec2 point) { game.stroke({game.node("Prince").box.center(), point}); };
+    dragTo({100, 2000});
+    const float highest = game.node("Prince").box.y;
+    dragTo({100, highest - 20});
+    game.spell(game.level()->left.front()).spell(game.level()->left.front()).wait(2);
+    EXPECT_NEAR(game.node("Prince").box.y, highest, 1);
+}
+
+TEST(ChallengeGrid, ABalloonBurstsEvenInTheMiddleOfACheer) {
+    Game game = inChallenge();
+    game.spell(std::ranges::min(game.level()->left, {}, &std::string::size));
+    ASSERT_EQ(princeAnimation(), "3_up");
+    game.spell(wrongWord(game));
+    EXPECT_EQ(princeAnimation(), "3_down");
+}
+
+TEST(ChallengeGrid, ABrokenOffVideoRevivesNobodyAndCanBeWatchedAgain) {
+    Game game = inChallenge();
+    loseAllLives(game);
+    game.script().videoResult = cst::VideoResult::kBrokenOff;
+    game.waitForDialog("ContinuePlayDialog").wait(1).tap("ContinuePlayDialog/Button_video").wait(1.5f);
+    EXPECT_EQ(game.stored("_tChallengeLifeValue"), "0");
+    EXPECT_TRUE(game.isVisible("ContinuePlayDialog/juhua"));
+
+    game.script().videoResult = cst::VideoResult::kWatched;
+    game.wait(1).takeLog();
+    game.tap("ContinuePlayDialog/Button_video").wait(3);
+    EXPECT_EQ(game.stored("_tChallengeLifeValue"), "3");
+    EXPECT_THAT(game.takeLog(), Contains(testing::AllOf(StartsWith("AdVideo"), testing::EndsWith(",4,2"))));
+    EXPECT_EQ(princeAnimation(), "3_stand");
+}
+
 }  // namespace
 }  // namespace glyphora
