@@ -50,7 +50,7 @@ public:
         return player;
     }
 
-private:
+    /// For a pilot whose profile has to outlive it.
     static PilotOptions optionsFor(Player player, const std::string& profile) {
         using cst::DeviceLanguage;
         constexpr glyphora::PerLanguage<DeviceLanguage> kSpoken{
