@@ -16,6 +16,9 @@ private:
     bool isOpening() const { return _tArgs.way == TranslateLayerArgs::Way::kIn; }
 
     TranslateLayerArgs _tArgs;
+    // Sheets of their own, so that only the curtain that is drawn takes memory.
+    const SheetSet _clouds{"CurtainCloudsRes"};
+    const SheetSet _tiles{"CurtainTilesRes"};
 };
 
 }  // namespace glyphora

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@ using platform::Color;
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kJpegQuality = 90;
+constexpr std::uint64_t kMaxPixels = Picture::kMaxSide * Picture::kMaxSide;
 
 /// The signature, then the length and name of the first chunk. Width and height follow.
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
@@ -54,21 +56,39 @@ Color average(const Picture& picture, int left, int top, int right, int bottom) 
     return {mean(0), mean(1), mean(2), mean(3)};
 }
 
-}  // namespace
+/// Straight into the picture's own pixels: a sheet is too large to be held twice.
+std::optional<Picture> decodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    const Owned<png_image, png_image_free> reading(&image);
+    if (std::uint64_t{image.width} * image.height > kMaxPixels) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Picture picture{static_cast<int>(image.width), static_cast<int>(image.height),
+                    std::vector<Color>(std::size_t{image.width} * image.height)};
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return std::nullopt;
+    return picture;
+}
 
-std::optional<Picture> Picture::decode(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
+std::optional<Picture> decodeOther(std::string_view bytes) {
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
-
     // Rows of four-byte pixels have no padding between them.
     const auto* first = static_cast<const Color*>(surface->pixels);
-    Picture picture{
+    return Picture{
         surface->w, surface->h, {first, first + static_cast<std::size_t>(surface->w) * surface->h}};
-    for (Color& pixel : picture.pixels) {
+}
+
+}  // namespace
+
+std::optional<Picture> Picture::decode(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
+    std::optional<Picture> picture = bytes.starts_with(kPngStart) ? decodePng(bytes) : decodeOther(bytes);
+    if (!picture) return std::nullopt;
+    for (Color& pixel : picture->pixels) {
         if (pixel.a != 255) pixel = premultiplied(pixel);
     }
     return picture;

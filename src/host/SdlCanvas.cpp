@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
+#include <filesystem>
 
+#include "host/LazyTexture.h"
 #include "host/Owned.h"
 #include "host/Picture.h"
 #include "host/Window.h"
@@ -24,6 +25,8 @@ static_assert(sizeof(Color) == sizeof(SDL_Color));
 /// The layout of `Color`.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
+constexpr int kStreamedPixelsPerFrame = 1 << 20;
+
 SDL_BlendMode blendMode(Blend blend) {
     const SDL_BlendFactor source = blend == Blend::kOver ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
     const SDL_BlendFactor target = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -38,79 +41,6 @@ SDL_Rect wholePixels(Rect area) {
 }
 
 }  // namespace
-
-/// Until its first draw, the path of a file or a picture in memory; from then on, the renderer's texture.
-class SdlCanvas::LazyTexture : public Texture {
-public:
-    LazyTexture(SdlCanvas& canvas, Size size, std::string path)
-        : _canvas(canvas),
-          _strPath(std::move(path)),
-          _picture{static_cast<int>(size.width), static_cast<int>(size.height)},
-          _size(size) {
-        _canvas._nTextureBytes += pixelCount() * sizeof(Color);
-        if (_strPath.empty()) return;
-        _decoded = std::async(canvas._bStreaming ? std::launch::async : std::launch::deferred, Picture::load,
-                              _strPath);
-    }
-    ~LazyTexture() override { _canvas._nTextureBytes -= pixelCount() * sizeof(Color); }
-
-    Size size() const override { return _size; }
-
-    void update(SDL_Rect area, std::span<const Color> pixels) {
-        if (_pTexture) {
-            SDL_UpdateTexture(_pTexture.get(), &area, pixels.data(), area.w * sizeof(Color));
-            return;
-        }
-        fillPicture();
-        for (int row = 0; row < area.h; ++row) {
-            std::copy_n(pixels.begin() + row * area.w, area.w,
-                        _picture.pixels.begin() + (area.y + row) * _picture.width + area.x);
-        }
-    }
-
-    bool isDecoding() const {
-        return _decoded.valid() && _decoded.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
-    }
-
-    /// Null when the renderer refuses the picture.
-    SDL_Texture* uploaded() {
-        if (!_bUploadTried) upload();
-        return _pTexture.get();
-    }
-
-private:
-    std::size_t pixelCount() const { return static_cast<std::size_t>(_size.width * _size.height); }
-
-    void fillPicture() {
-        if (!_picture.pixels.empty()) return;
-        if (_decoded.valid()) {
-            if (auto picture = _decoded.get()) {
-                _picture = std::move(*picture);
-                return;
-            }
-            _canvas._diagnostics.print(fmt::format("{}: the picture is damaged", _strPath));
-        }
-        _picture.pixels.assign(static_cast<std::size_t>(_picture.width) * _picture.height, Color{0, 0, 0, 0});
-    }
-
-    void upload() {
-        _bUploadTried = true;
-        fillPicture();
-        _pTexture.reset(SDL_CreateTexture(_canvas.renderer(), kPixelFormat, SDL_TEXTUREACCESS_STATIC,
-                                          _picture.width, _picture.height));
-        if (!_pTexture) return _canvas._diagnostics.print(fmt::format("{}: {}", _strPath, SDL_GetError()));
-        const std::vector<Color> pixels = std::move(_picture.pixels);
-        update({0, 0, _picture.width, _picture.height}, pixels);
-    }
-
-    SdlCanvas& _canvas;
-    std::string _strPath;
-    std::future<std::optional<Picture>> _decoded;
-    Picture _picture;
-    Size _size;
-    OwnedTexture _pTexture;
-    bool _bUploadTried = false;
-};
 
 struct SdlCanvas::Layer {
     OwnedTexture texture;
@@ -133,16 +63,25 @@ SDL_Renderer* SdlCanvas::renderer() const {
 
 std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::string& path) {
     const auto size = Picture::measurePng(path);
-    return size ? std::make_shared<LazyTexture>(*this, *size, path) : nullptr;
+    if (!size) return nullptr;
+    // A sheet is often released and loaded again while its sprites are still up, as between two levels.
+    std::erase_if(_tLoaded, [](const auto& entry) { return entry.second.expired(); });
+    std::error_code ignored;
+    const auto version = std::filesystem::last_write_time(path, ignored).time_since_epoch().count();
+    std::weak_ptr<Texture>& known = _tLoaded[{path, version}];
+    std::shared_ptr<Texture> texture = known.lock();
+    if (!texture) known = texture = std::make_shared<LazyTexture>(*size, path, _diagnostics, _nTextureBytes);
+    return texture;
 }
 
 std::shared_ptr<Texture> SdlCanvas::createTexture(int width, int height) {
-    return std::make_shared<LazyTexture>(*this, Size{static_cast<float>(width), static_cast<float>(height)},
-                                         "");
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    return std::make_shared<LazyTexture>(size, "", _diagnostics, _nTextureBytes);
 }
 
 void SdlCanvas::updateTexture(Texture& texture, Rect area, std::span<const Color> pixels) {
-    static_cast<LazyTexture&>(texture).update(wholePixels(area), pixels);
+    const SDL_Rect whole = wholePixels(area);
+    static_cast<LazyTexture&>(texture).update(whole.x, whole.y, whole.w, pixels);
 }
 
 void SdlCanvas::beginFrame() {
@@ -153,6 +92,7 @@ void SdlCanvas::beginFrame() {
     _clip.reset();
     _nOpenLayers = 0;
     _nDrawCalls = 0;
+    _nPixelBudget = kStreamedPixelsPerFrame;
     aimAtTopLayer();
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer());
@@ -165,8 +105,8 @@ void SdlCanvas::drawTriangles(Texture* texture, Blend blend, std::span<const Ver
     if (texture) {
         auto& lazy = static_cast<LazyTexture&>(*texture);
         const bool isBackdrop = _nDrawCalls == 0;
-        if (lazy.isDecoding() && !isBackdrop) return;
-        picture = lazy.uploaded();
+        picture =
+            _bStreaming && !isBackdrop ? lazy.stream(renderer(), _nPixelBudget) : lazy.upload(renderer());
         if (!picture) return;
         SDL_SetTextureBlendMode(picture, blendMode(blend));
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 
 #include "platform/Canvas.h"
 #include "platform/Diagnostics.h"
@@ -36,7 +37,7 @@ public:
     /// Sends the frame's drawing to the renderer. A window shows it at `present`.
     void endFrame() override;
 
-    /// While streaming, as in a window, a picture is decoded on another thread from the moment it is loaded,
+    /// While streaming, as in a window, a picture is decoded on another thread from its first draw,
     /// and left out of the few frames that this takes. Only a frame's backdrop is waited for.
     void setStreaming(bool streaming) { _bStreaming = streaming; }
 
@@ -53,7 +54,6 @@ public:
     int drawCalls() const { return _nDrawCalls; }
 
 private:
-    class LazyTexture;
     struct Layer;
 
     SDL_Renderer* renderer() const;
@@ -65,8 +65,11 @@ private:
     std::optional<platform::Rect> _clip;
     std::vector<Layer> _tLayers;  ///< Kept between frames. The first `_nOpenLayers` are in use.
     std::size_t _nOpenLayers = 0;
+    /// By the file's path and the time it was written.
+    std::map<std::pair<std::string, std::int64_t>, std::weak_ptr<platform::Texture>> _tLoaded;
     std::size_t _nTextureBytes = 0;
     int _nDrawCalls = 0;
+    int _nPixelBudget = 0;  ///< What may still be streamed in this frame.
     bool _bStreaming = false;
 };
 

@@ -16,10 +16,6 @@ namespace {
 using kType::kMode;
 using kType::kSession;
 
-std::string themeSet(int themeID) {
-    return "Theme" + std::to_string(themeID) + "Res";
-}
-
 /// A challenge level's number within its difficulty.
 int puzzleNumber(int sectionID) {
     return sectionID % 1000;
@@ -38,7 +34,7 @@ void GamingManager::initData(const ChapterSectionIDs& level) {
 }
 
 void GamingManager::loadThemeSheets() {
-    _themeSheets = SheetSet(themeSet(effectiveThemeID()));
+    _themeSheets = SheetSet(themeSheetSet(effectiveThemeID()));
 }
 
 void GamingManager::clearCache() {
@@ -138,7 +134,7 @@ void GamingManager::toNextChallenge() {
 }
 
 std::string themedFrame(const std::string& file) {
-    return themeSet(gamingManager().effectiveThemeID()) + "1/" + file;
+    return themeFrame(gamingManager().effectiveThemeID(), file);
 }
 
 }  // namespace glyphora

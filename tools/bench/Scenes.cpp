@@ -28,28 +28,22 @@ void drawAndWait(Game& game) {
     game.device().canvas().waitForFrame();
 }
 
-/// From here on the game runs as it does in a window: every frame is drawn, at the display's pace. Each
-/// frame's milliseconds are added to `times`.
-void drawEveryFrame(Game& game, std::vector<double>& times) {
+/// Has the game run as it does in a window: every frame is drawn, at the display's pace.
+void drawEveryFrame(
+    Game& game, std::function<void(double milliseconds)> onFrame = [](double) {}) {
     game.device().canvas().setStreaming(true);
-    game.aroundFrames([&](const std::function<void()>& tick) {
-        times.push_back(millisecondsOf([&] {
+    game.aroundFrames([&game, onFrame](const std::function<void()>& tick) {
+        const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(Game::kFrame);
+        onFrame(millisecondsOf([&] {
             tick();
             drawAndWait(game);
         }));
-        std::this_thread::sleep_for(std::chrono::duration<double>(Game::kFrame - times.back() / 1000));
+        std::this_thread::sleep_until(next);
     });
 }
 
 std::string longestAnswer(const Game& game) {
     return std::ranges::max(game.level()->left, {}, &std::string::size);
-}
-
-double floorFrame(Game& game) {
-    Floor floor(game.device().canvas(), game.device().resourceFolder());
-    std::vector<double> times;
-    for (int i = 0; i < kSampleFrames; ++i) times.push_back(millisecondsOf([&] { floor.drawFrame(); }));
-    return median(times);
 }
 
 }  // namespace
@@ -66,8 +60,7 @@ Start startGame() {
 
 BoardFigures measureBoard() {
     Game game(Game::withFurthestLevel({}, kLargeLevel));
-    std::vector<double> unused;
-    drawEveryFrame(game, unused);
+    drawEveryFrame(game);
     game.resumeLevel().closeDialogs().wait(2);
     const std::vector<Vec2> tiles = game.tilesOf(longestAnswer(game));
     game.touch(TouchPhase::kBegan, tiles.front());
@@ -93,8 +86,12 @@ BoardFigures measureBoard() {
 
 double measureWorstFrame() {
     Game game(Game::withFurthestLevel({}, kLargeLevel));
-    std::vector<double> times;
-    drawEveryFrame(game, times);
+    Floor floor(game.device().canvas(), game.device().resourceFolder());
+    std::vector<double> times, floors;
+    drawEveryFrame(game, [&](double milliseconds) {
+        times.push_back(milliseconds);
+        floors.push_back(millisecondsOf([&] { floor.drawFrame(); }));
+    });
     game.resumeLevel().closeDialogs().wait(1);
 
     double worst = 0;
@@ -127,8 +124,7 @@ double measureWorstFrame() {
     measure("a level change", [&] {
         game.gotoSession(kType::kSession::kGaming, {kType::kMode::kNormal, 203, kLargeLevel + 1});
     });
-    game.aroundFrames({});
-    return worst / floorFrame(game);
+    return worst / median(floors);
 }
 
 double measureGrowth() {
@@ -137,7 +133,7 @@ double measureGrowth() {
     for (int cleared = 1; cleared <= kManyLevels; ++cleared) {
         game.spellAnswers();
         drawAndWait(game);
-        game.leadOn();
+        game.leadOn().closeDialogs();
         drawAndWait(game);
         game.forgetEvents();
         if (cleared == kFewLevels) afterFew = residentMegabytes();

@@ -1,7 +1,10 @@
 // What the pilot sees of the board, and does on it.
+#include <fmt/format.h>
+
 #include "board/DesktopLayer.h"
 #include "level/GamingManager.h"
 #include "pilot/Pilot.h"
+#include "screen/Screens.h"
 
 namespace pilot {
 namespace {
@@ -9,6 +12,7 @@ namespace {
 using namespace glyphora;
 
 constexpr int kMostTurnsToLeadOn = 200;
+constexpr const char* kSpinButton = "TigerMachineDialog/Button_spine";
 constexpr Vec2 kBesideEverything{10, 60};
 
 DesktopLayer& board() {
@@ -62,10 +66,12 @@ Pilot& Pilot::spellAnswers() {
 Pilot& Pilot::leadOn() {
     const Handle<Board> cleared = gamingManager()._pDesktopLayer;
     for (int turn = 0; cleared; ++turn) {
-        if (turn == kMostTurnsToLeadOn) throw PilotError("the level does not lead on");
+        if (turn == kMostTurnsToLeadOn)
+            throw PilotError(fmt::format("the level does not lead on from {}", fmt::join(dialogs(), ", ")));
         const std::vector<std::string> open = wait(0.5f).dialogs();
         if (open.empty() || !cleared) continue;
-        // A tap beside everything opens a parcel, spins the machine and leads on; the rest yield to Back.
+        // A tap beside everything opens a parcel and leads on. What that does not close yields to Back.
+        if (open.back() == screens::TigerMachineDialog.text && isVisible(kSpinButton)) tap(kSpinButton);
         if (turn % 4 == 3 && open.size() > 1) {
             back();
         } else {
