@@ -4,23 +4,30 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
+namespace {
 
 using platform::Color;
 
+/// About as many as are decoded in the time of a frame.
+constexpr int kPixelsPerBand = 600'000;
+
+}  // namespace
+
 LazyTexture::LazyTexture(platform::Size size, std::string path, platform::Diagnostics& diagnostics,
                          std::size_t& bytesAlive)
-    : _size(size),
+    : _nWidth(static_cast<int>(size.width)),
+      _nHeight(static_cast<int>(size.height)),
       _strPath(std::move(path)),
       _diagnostics(diagnostics),
-      _nBytesAlive(bytesAlive),
-      _picture{static_cast<int>(size.width), static_cast<int>(size.height)} {
-    _nBytesAlive += pixelCount() * sizeof(Color);
+      _nBytesAlive(bytesAlive) {
+    _nBytesAlive += bytes();
 }
 
 LazyTexture::~LazyTexture() {
-    _nBytesAlive -= pixelCount() * sizeof(Color);
+    _nBytesAlive -= bytes();
     if (_pTexture) SDL_DestroyTexture(_pTexture);
 }
 
@@ -28,57 +35,60 @@ void LazyTexture::update(int x, int y, int width, std::span<const Color> pixels)
     const SDL_Rect area{x, y, width, static_cast<int>(pixels.size()) / width};
     if (_pTexture) SDL_UpdateTexture(_pTexture, &area, pixels.data(), width * sizeof(Color));
     if (isSettled()) return;
-    fillPicture();
+    _tBand.resize(bytes() / sizeof(Color), Color{0, 0, 0, 0});
     for (int row = 0; row < area.h; ++row) {
-        std::copy_n(&pixels[row * width], width, &_picture.pixels[(y + row) * _picture.width + x]);
+        std::copy_n(&pixels[row * width], width, &_tBand[(y + row) * _nWidth + x]);
     }
 }
 
 SDL_Texture* LazyTexture::upload(SDL_Renderer* renderer) {
-    if (!isSettled()) sendRows(renderer, _picture.height);
+    while (!isSettled()) {
+        if (!_decoded.valid()) startBand(std::launch::deferred);
+        sendBand(renderer);
+    }
     return _pTexture;
 }
 
-SDL_Texture* LazyTexture::stream(SDL_Renderer* renderer, int& pixelBudget) {
-    if (isSettled() || _strPath.empty()) return upload(renderer);
-    if (_picture.pixels.empty()) {
-        if (!_decoded.valid()) _decoded = std::async(std::launch::async, Picture::load, _strPath);
-        if (_decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+SDL_Texture* LazyTexture::stream(SDL_Renderer* renderer) {
+    if (_strPath.empty()) return upload(renderer);
+    if (_decoded.valid() && _decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        sendBand(renderer);
     }
-    const int rows = std::min(pixelBudget / _picture.width, _picture.height - _nRowsSent);
-    pixelBudget -= rows * _picture.width;
-    if (rows > 0) sendRows(renderer, rows);
-    return isSettled() ? _pTexture : nullptr;
+    if (isSettled()) return _pTexture;
+    if (!_decoded.valid()) startBand(std::launch::async);
+    return nullptr;
 }
 
-void LazyTexture::fillPicture() {
-    if (!_picture.pixels.empty()) return;
-    if (!_strPath.empty()) {
-        std::optional<Picture> read = _decoded.valid() ? _decoded.get() : Picture::load(_strPath);
-        if (read && read->width == _picture.width && read->height == _picture.height) {
-            _picture = std::move(*read);
-            return;
-        }
-        _diagnostics.print(fmt::format("{}: the picture is damaged", _strPath));
-    }
-    _picture.pixels.assign(pixelCount(), Color{0, 0, 0, 0});
+void LazyTexture::startBand(std::launch policy) {
+    _decoded = std::async(policy, [this, rowsLeft = _nHeight - _nRowsSent] {
+        const int rows = _strPath.empty() ? rowsLeft : std::min(kPixelsPerBand / _nWidth, rowsLeft);
+        _tBand.resize(static_cast<std::size_t>(rows) * _nWidth, Color{0, 0, 0, 0});
+        if (_strPath.empty()) return true;
+        if (!_reader) _reader.emplace(_strPath, _nWidth, _nHeight);
+        return _reader->read(_tBand);
+    });
 }
 
-void LazyTexture::sendRows(SDL_Renderer* renderer, int count) {
-    fillPicture();
+void LazyTexture::sendBand(SDL_Renderer* renderer) {
+    if (!_decoded.get()) {
+        std::ranges::fill(_tBand, Color{0, 0, 0, 0});
+        if (!std::exchange(_bDamaged, true)) _diagnostics.print(_strPath + ": the picture is damaged");
+    }
     if (!_pTexture) {
-        _pTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      _picture.width, _picture.height);
+        _pTexture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _nWidth, _nHeight);
     }
     if (_pTexture) {
-        const SDL_Rect rows{0, _nRowsSent, _picture.width, std::min(count, _picture.height - _nRowsSent)};
-        SDL_UpdateTexture(_pTexture, &rows, &_picture.pixels[rows.y * rows.w], rows.w * sizeof(Color));
+        const SDL_Rect rows{0, _nRowsSent, _nWidth, static_cast<int>(_tBand.size()) / _nWidth};
+        SDL_UpdateTexture(_pTexture, &rows, _tBand.data(), _nWidth * sizeof(Color));
         _nRowsSent += rows.h;
     } else {
         _diagnostics.print(fmt::format("{}: {}", _strPath, SDL_GetError()));
-        _nRowsSent = _picture.height;
+        _nRowsSent = _nHeight;
     }
-    if (isSettled()) _picture.pixels = std::vector<Color>();
+    if (!isSettled()) return;
+    _tBand = std::vector<Color>();
+    _reader.reset();
 }
 
 }  // namespace host

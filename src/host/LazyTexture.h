@@ -3,8 +3,9 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "host/Picture.h"
+#include "host/PngReader.h"
 #include "platform/Canvas.h"
 #include "platform/Diagnostics.h"
 
@@ -13,37 +14,45 @@ struct SDL_Texture;
 
 namespace host {
 
-/// Until its first draw, the path of a file or a picture in memory; from then on, the renderer's texture.
+/// A texture that reaches the renderer only when it is drawn. A file does so in bands of rows.
 class LazyTexture : public platform::Texture {
 public:
-    /// With an empty path it starts transparent. Its size in bytes is part of `bytesAlive` while it lives.
+    /// With an empty path it starts transparent, and can be updated. Its size in bytes is part of
+    /// `bytesAlive` while it lives.
     LazyTexture(platform::Size size, std::string path, platform::Diagnostics& diagnostics,
                 std::size_t& bytesAlive);
     ~LazyTexture() override;
 
-    platform::Size size() const override { return _size; }
+    platform::Size size() const override {
+        return {static_cast<float>(_nWidth), static_cast<float>(_nHeight)};
+    }
     void update(int x, int y, int width, std::span<const platform::Color> pixels);
 
     /// The renderer's texture, however long it takes. Null when the renderer refuses the picture.
     SDL_Texture* upload(SDL_Renderer* renderer);
-    /// The same without holding up the frame: the file is decoded on another thread, and no more than
-    /// `pixelBudget` is sent, which is lessened by that. Null until all of it has arrived.
-    SDL_Texture* stream(SDL_Renderer* renderer, int& pixelBudget);
+    /// The same without holding up the frame: each band is decoded on another thread, and sent by a later
+    /// call. Null until all have arrived.
+    SDL_Texture* stream(SDL_Renderer* renderer);
 
 private:
-    std::size_t pixelCount() const { return static_cast<std::size_t>(_picture.width) * _picture.height; }
-    bool isSettled() const { return _nRowsSent == _picture.height; }
-    void fillPicture();
-    void sendRows(SDL_Renderer* renderer, int count);
+    std::size_t bytes() const { return sizeof(platform::Color) * _nWidth * _nHeight; }
+    bool isSettled() const { return _nRowsSent == _nHeight; }
+    void startBand(std::launch policy);
+    void sendBand(SDL_Renderer* renderer);
 
-    platform::Size _size;
+    int _nWidth;
+    int _nHeight;
     std::string _strPath;
     platform::Diagnostics& _diagnostics;
     std::size_t& _nBytesAlive;
-    std::future<std::optional<Picture>> _decoded;
-    Picture _picture;
     SDL_Texture* _pTexture = nullptr;
     int _nRowsSent = 0;
+    bool _bDamaged = false;
+    /// The rows that are sent next. Without a file these are all of them.
+    std::vector<platform::Color> _tBand;
+    std::optional<PngReader> _reader;
+    /// Whether the band was sound. Declared last, so that its thread ends before what it works on.
+    std::future<bool> _decoded;
 };
 
 }  // namespace host

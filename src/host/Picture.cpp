@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
-#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -18,7 +17,6 @@ using platform::Color;
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kJpegQuality = 90;
-constexpr std::uint64_t kMaxPixels = Picture::kMaxSide * Picture::kMaxSide;
 
 /// The signature, then the length and name of the first chunk. Width and height follow.
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
@@ -27,13 +25,6 @@ std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t number = 0;
     for (const unsigned char byte : bytes) number = number << 8 | byte;
     return number;
-}
-
-Color premultiplied(Color color) {
-    const auto scale = [&](int channel) {
-        return static_cast<std::uint8_t>((channel * color.a + 127) / 255);
-    };
-    return {scale(color.r), scale(color.g), scale(color.b), color.a};
 }
 
 /// A surface that reads the picture's own pixels.
@@ -56,41 +47,31 @@ Color average(const Picture& picture, int left, int top, int right, int bottom) 
     return {mean(0), mean(1), mean(2), mean(3)};
 }
 
-/// Straight into the picture's own pixels: a sheet is too large to be held twice.
-std::optional<Picture> decodePng(std::string_view bytes) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-    const Owned<png_image, png_image_free> reading(&image);
-    if (std::uint64_t{image.width} * image.height > kMaxPixels) return std::nullopt;
-    image.format = PNG_FORMAT_RGBA;
-    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    Picture picture{static_cast<int>(image.width), static_cast<int>(image.height),
-                    std::vector<Color>(std::size_t{image.width} * image.height)};
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return std::nullopt;
-    return picture;
+}  // namespace
+
+void premultiply(std::span<Color> pixels) {
+    for (Color& pixel : pixels) {
+        if (pixel.a == 255) continue;
+        const auto scale = [&](int channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    }
 }
 
-std::optional<Picture> decodeOther(std::string_view bytes) {
+std::optional<Picture> Picture::decode(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+
     // Rows of four-byte pixels have no padding between them.
     const auto* first = static_cast<const Color*>(surface->pixels);
-    return Picture{
+    Picture picture{
         surface->w, surface->h, {first, first + static_cast<std::size_t>(surface->w) * surface->h}};
-}
-
-}  // namespace
-
-std::optional<Picture> Picture::decode(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
-    std::optional<Picture> picture = bytes.starts_with(kPngStart) ? decodePng(bytes) : decodeOther(bytes);
-    if (!picture) return std::nullopt;
-    for (Color& pixel : picture->pixels) {
-        if (pixel.a != 255) pixel = premultiplied(pixel);
-    }
+    premultiply(picture.pixels);
     return picture;
 }
 

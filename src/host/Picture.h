@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "platform/Geometry.h"
 
 namespace host {
+
+/// Multiplies each pixel's colour by its alpha.
+void premultiply(std::span<platform::Color> pixels);
 
 /// A picture in memory: premultiplied pixels, row by row from the top.
 struct Picture {

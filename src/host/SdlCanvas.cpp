@@ -25,8 +25,6 @@ static_assert(sizeof(Color) == sizeof(SDL_Color));
 /// The layout of `Color`.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
-constexpr int kStreamedPixelsPerFrame = 1 << 20;
-
 SDL_BlendMode blendMode(Blend blend) {
     const SDL_BlendFactor source = blend == Blend::kOver ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
     const SDL_BlendFactor target = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -92,7 +90,6 @@ void SdlCanvas::beginFrame() {
     _clip.reset();
     _nOpenLayers = 0;
     _nDrawCalls = 0;
-    _nPixelBudget = kStreamedPixelsPerFrame;
     aimAtTopLayer();
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer());
@@ -105,8 +102,7 @@ void SdlCanvas::drawTriangles(Texture* texture, Blend blend, std::span<const Ver
     if (texture) {
         auto& lazy = static_cast<LazyTexture&>(*texture);
         const bool isBackdrop = _nDrawCalls == 0;
-        picture =
-            _bStreaming && !isBackdrop ? lazy.stream(renderer(), _nPixelBudget) : lazy.upload(renderer());
+        picture = _bStreaming && !isBackdrop ? lazy.stream(renderer()) : lazy.upload(renderer());
         if (!picture) return;
         SDL_SetTextureBlendMode(picture, blendMode(blend));
     } else {

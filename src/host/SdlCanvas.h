@@ -69,7 +69,6 @@ private:
     std::map<std::pair<std::string, std::int64_t>, std::weak_ptr<platform::Texture>> _tLoaded;
     std::size_t _nTextureBytes = 0;
     int _nDrawCalls = 0;
-    int _nPixelBudget = 0;  ///< What may still be streamed in this frame.
     bool _bStreaming = false;
 };
 

@@ -61,6 +61,30 @@ TEST_F(Drawing, ShowsTexturesMadeBeforeAndChangedAfterTheFirstFrame) {
     EXPECT_EQ(canvas.textureBytes(), 16u);
 }
 
+TEST_F(Drawing, StreamsALargePictureOverTheBackdropAndSurvivesOneCutShort) {
+    constexpr int kSide = 1200;
+    Picture large{kSide, kSide, std::vector<Color>(kSide * kSide, kRed)};
+    std::fill(large.pixels.begin() + kSide * kSide / 2, large.pixels.end(), kWhite);
+    large.savePng(folder / "large.png");
+    const std::string file = folder.read("large.png");
+    const auto whole = canvas.loadTexture(folder / "large.png");
+    const auto cut = canvas.loadTexture(folder.write("cut.png", file.substr(0, 100)));
+    EXPECT_EQ(canvas.loadTexture(folder / "large.png"), whole);
+
+    canvas.setStreaming(true);
+    int frames = 0;
+    do {
+        canvas.beginFrame();
+        fill(kFrame, kBlue);
+        fill({0, 0, 100, 200}, kWhite, whole.get());
+        fill({100, 0, 100, 200}, kWhite, cut.get());
+        canvas.endFrame();
+    } while (canvas.drawCalls() < 3 && ++frames < 1'000'000);
+    EXPECT_GT(frames, 1);
+    EXPECT_THAT(quarters(), testing::ElementsAre(kRed, kBlue, kWhite, kBlue));
+    EXPECT_TRUE(diagnostics.mentions("cut.png: the picture is damaged"));
+}
+
 TEST_F(Drawing, ErasesOnlyItsLayerAndClipsAcrossLayers) {
     canvas.beginFrame();
     fill(kFrame, kBlue);

@@ -131,9 +131,9 @@ double measureGrowth() {
     Game game = Game::atLevel(100101);
     double afterFew = 0;
     for (int cleared = 1; cleared <= kManyLevels; ++cleared) {
-        game.spellAnswers();
+        while (!game.level()->left.empty()) game.closeDialogs().spellAnswers();
         drawAndWait(game);
-        game.leadOn().closeDialogs();
+        game.leadOn();
         drawAndWait(game);
         game.forgetEvents();
         if (cleared == kFewLevels) afterFew = residentMegabytes();

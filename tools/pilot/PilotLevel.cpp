@@ -72,7 +72,7 @@ Pilot& Pilot::leadOn() {
         if (open.empty() || !cleared) continue;
         // A tap beside everything opens a parcel and leads on. What that does not close yields to Back.
         if (open.back() == screens::TigerMachineDialog.text && isVisible(kSpinButton)) tap(kSpinButton);
-        if (turn % 4 == 3 && open.size() > 1) {
+        if (turn % 4 == 3 && !open.back().starts_with("Win")) {
             back();
         } else {
             tapAt(kBesideEverything);
