@@ -60,11 +60,6 @@ void AnswerNode::onWrongWord() {
     showInterADS(placement);
 }
 
-void AnswerNode::trackSuperHint(int price) {
-    if (!saveManager()._nHiddenMode) return cst::helpFunc().trackCoinCost(level().ID, price);
-    cst::helpFunc().trackEventCust("costHiddenLevel", "cost", "HiddenMode", std::to_string(price));
-}
-
 void AnswerNode::onCleared() {
     // The dialog comes first: it describes the level just played, and reads that from the saved state.
     uiManager().showDialogByName(screens::WinDialog, {.result = gamingManager().getWinReward()});

@@ -19,7 +19,6 @@ private:
     float hintedLetterScale() const override { return 0.96f; }
     void onAnswerFound(int combo) override;
     void onWrongWord() override;
-    void trackSuperHint(int price) override;
     void onCleared() override;
 
     /// Wrong words since the last right one, or since an interstitial was last asked for.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/Milestone.h"
+#include "level/HintCost.h"
 #include "board/DesktopLayer.h"
 #include "core/Date.h"
 #include "core/Log.h"
@@ -155,16 +157,11 @@ void GridNode::landExtraWord(const std::string& word) {
 
 void GridNode::countFoundWord() {
     saveManager().saveWordsTryNumAdd();
-    const int found = saveManager()._nWordsTryNum;
-    cclog(fmt::format("=====ACHIEVEMENT WORDS NUM = {}", found));
-
-    const std::vector<int>& milestones = tableConstant().CONST_ACHIEVEMENT_WORDS_NUM_INFOS;
-    const auto reached = std::find(milestones.begin(), milestones.end(), found);
-    if (reached == milestones.end()) return;
-    uiManager().showDialogByName(screens::AchievementDialog,
-                                 {.type = AchievementDialogArgs::Type::kWord,
-                                  .id = static_cast<int>(reached - milestones.begin()) + 1,
-                                  .callbackOnClose = holdLevelEnd()});
+    cclog(fmt::format("=====ACHIEVEMENT WORDS NUM = {}", saveManager()._nWordsTryNum));
+    if (auto milestone = reachedMilestone(AchievementDialogArgs::Type::kWord)) {
+        milestone->callbackOnClose = holdLevelEnd();
+        uiManager().showDialogByName(screens::AchievementDialog, *milestone);
+    }
 }
 
 void GridNode::rejectWord() {
@@ -242,7 +239,7 @@ void GridNode::buySuperHint(CellPosition position) {
     if (!financeManager().isEnoughForCost(kType::kFinance::kCoin, price)) return;
     financeManager().subValueByFinanceType(kType::kFinance::kCoin, price);
     const std::string letter = revealCell(position);
-    trackSuperHint(price);
+    trackHintCost(price);
     eventLog().postSuperHint(price, letter);
     playEffect(strSoundHint1);
 }

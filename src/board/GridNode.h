@@ -70,7 +70,6 @@ protected:
     virtual void onAnswerFound(int combo) = 0;
     /// A word of a possible length is none of the level's.
     virtual void onWrongWord() = 0;
-    virtual void trackSuperHint(int price) = 0;
     /// Asked every frame while the level is unsolved and nothing holds it. Returns true when it is lost.
     virtual bool checkDefeat() { return false; }
     /// The tiles have gone, and `endLevel` has run.

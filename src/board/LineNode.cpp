@@ -1,5 +1,9 @@
 #include "board/LineNode.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "platform/HelpFunc.h"
 #include "board/LetterNode.h"
 
 namespace glyphora {
@@ -38,7 +42,12 @@ void LineNode::runStraightTo(Vec2 end, bool endsOnTile) {
 }
 
 void LineNode::bendTowards(Vec2 finger) {
-    if (auto& curve = _pBezierNode->curve) curve->control = curve->end + (finger - curve->end) * kBend;
+    auto& curve = _pBezierNode->curve;
+    if (!curve) return;
+    const Vec2 end = curve->end;
+    const float degrees = cst::HelpFunc::gAngleAnalyseForRotation(finger.x, finger.y, end.x, end.y);
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    curve->control = end + Vec2{std::sin(radians), std::cos(radians)} * ((finger - end).length() * kBend);
 }
 
 }  // namespace glyphora

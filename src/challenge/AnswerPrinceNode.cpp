@@ -91,10 +91,6 @@ void AnswerPrinceNode::onWrongWord() {
     playEffect(strSoundBalloonExplosion);
 }
 
-void AnswerPrinceNode::trackSuperHint(int price) {
-    cst::helpFunc().trackEventCust("costChallengeLevel", "cost", "ChallengeMode", std::to_string(price));
-}
-
 bool AnswerPrinceNode::checkDefeat() {
     if (!gamingManager().isOutOfLives()) return false;
     const bool mayRevive =

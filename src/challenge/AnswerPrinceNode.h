@@ -26,7 +26,6 @@ private:
     bool recognisesExtraWords() const override;
     void onAnswerFound(int combo) override;
     void onWrongWord() override;
-    void trackSuperHint(int price) override;
     bool checkDefeat() override;
     void onCleared() override;
 

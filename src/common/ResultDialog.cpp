@@ -1,9 +1,7 @@
 #include "common/ResultDialog.h"
 
-#include <algorithm>
-
+#include "common/Milestone.h"
 #include "core/Date.h"
-#include "data/Tables.h"
 #include "engine/Skeleton.h"
 #include "level/GamingManager.h"
 #include "online/Advertising.h"
@@ -55,12 +53,9 @@ void ResultDialog::showPrince(engine::Node& holder, int lives) {
 }
 
 void ResultDialog::openMilestoneIfReached() {
-    const std::vector<int>& counts = tableConstant().CONST_ACHIEVEMENT_SECTIONS_NUM_INFOS;
-    const auto reached = std::find(counts.begin(), counts.end(), saveManager()._nSectionsTryNum);
-    if (reached == counts.end()) return;
-    uiManager().showDialogByName(screens::AchievementDialog,
-                                 {.type = AchievementDialogArgs::Type::kSection,
-                                  .id = static_cast<int>(reached - counts.begin()) + 1});
+    if (const auto milestone = reachedMilestone(AchievementDialogArgs::Type::kSection)) {
+        uiManager().showDialogByName(screens::AchievementDialog, *milestone);
+    }
 }
 
 bool ResultDialog::onTouchBegin(Vec2 point) {

@@ -4,12 +4,11 @@
 
 #include <cmath>
 
+#include "level/HintCost.h"
 #include "core/Date.h"
 #include "core/Text.h"
 #include "level/GamingManager.h"
 #include "online/EventLog.h"
-#include "platform/HelpFunc.h"
-#include "platform/Services.h"
 #include "player/FinanceManager.h"
 #include "player/SaveManager.h"
 
@@ -19,17 +18,6 @@ namespace {
 /// A double tap buys one hint.
 constexpr float _nHintTouchIntervalMax = 0.5f;
 constexpr int kLastSecondOfMinute = 59;
-
-void trackCost(int price) {
-    const GamingManager& gaming = gamingManager();
-    if (gaming.isChallenge()) {
-        cst::helpFunc().trackEventCust("costChallengeLevel", "cost", "ChallengeMode", std::to_string(price));
-    } else if (saveManager()._nHiddenMode) {
-        cst::helpFunc().trackEventCust("costHiddenLevel", "cost", "HiddenMode", std::to_string(price));
-    } else {
-        cst::helpFunc().trackCoinCost(gaming._pSectionInfo->ID, price);
-    }
-}
 
 }  // namespace
 
@@ -84,7 +72,7 @@ void HintButton::buyHint() {
 
     financeManager().subValueByFinanceType(kType::kFinance::kCoin, cost);
     const std::optional<std::string> letter = gamingManager().getAnswerNode()->hintNextLetter();
-    trackCost(cost);
+    trackHintCost(cost);
     _nHintTouchInterval = 0;
     eventLog().postHint(cost, letter);
     playEffect(strSoundHint1);

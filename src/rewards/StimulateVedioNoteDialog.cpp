@@ -41,11 +41,12 @@ void StimulateVedioNoteDialog::initContrl() {
 
 void StimulateVedioNoteDialog::update(float dt) {
     Dialog::update(dt);
-    // A late result must not pay for a jar that closing the offer has already claimed.
-    if (_video && !isClosing()) _video->update(dt);
+    if (_video) _video->update(dt);
 }
 
 void StimulateVedioNoteDialog::closeSelf() {
+    // A late result must not pay for a jar that closing the offer has already claimed.
+    if (_video) _video->withdraw();
     if (_nRewardNum > 0) {
         financeManager().addValueByFinanceType(kType::kFinance::kCoin, std::exchange(_nRewardNum, 0));
     }

@@ -94,7 +94,6 @@ void StuckRewardLayer::onFrameEvent(FrameEventFlags flags) {
     const SectionInfo* level = gamingManager()._pSectionInfo;
     if (!level) return closeSelf();
     showTip(getLuckyBoxRewardsType(*level));
-    playEffect(strSoundCoinScreen);
 }
 
 void StuckRewardLayer::showTip(HelpGiftType rewardType) {
