@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/Milestone.h"
-#include "level/HintCost.h"
 #include "board/DesktopLayer.h"
+#include "common/Milestone.h"
 #include "core/Date.h"
 #include "core/Log.h"
 #include "level/Controls.h"
 #include "level/GamingManager.h"
+#include "level/HintCost.h"
 #include "online/EventLog.h"
 #include "platform/HelpFunc.h"
 #include "platform/Services.h"

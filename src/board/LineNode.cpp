@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/HelpFunc.h"
 #include "board/LetterNode.h"
+#include "platform/HelpFunc.h"
 
 namespace glyphora {
 namespace {

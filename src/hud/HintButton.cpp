@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "level/HintCost.h"
 #include "core/Date.h"
 #include "core/Text.h"
 #include "level/GamingManager.h"
+#include "level/HintCost.h"
 #include "online/EventLog.h"
 #include "player/FinanceManager.h"
 #include "player/SaveManager.h"

@@ -1,7 +1,7 @@
-#include "../online/Wire.h"
 #include "core/Date.h"
 #include "support/Game.h"
 #include "support/LoopbackServer.h"
+#include "support/Wire.h"
 
 namespace glyphora {
 namespace {

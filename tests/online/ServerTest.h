@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "OnlineGame.h"
-#include "Wire.h"
 #include "support/LoopbackServer.h"
+#include "support/Wire.h"
 
 namespace glyphora {
 

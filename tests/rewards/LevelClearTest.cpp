@@ -58,6 +58,16 @@ TEST(LevelClear, LeadsOnOnlyByATapAfterItsEntry) {
     EXPECT_EQ(game.stored("passLevelCount"), "1");
 }
 
+TEST(LevelClear, IsReportedForEverFewerLevels) {
+    for (const auto& [level, reported] : {std::pair{100204, true}, {100205, true}, {100301, false}}) {
+        Game game = justCleared(level);
+        const pilot::BridgeCall report{
+            "trackEventCust",
+            {"overNormalLevel_" + std::to_string(normalLevel(level).Name), "over", "normalMode", "1"}};
+        EXPECT_THAT(game.takeBridgeCalls(), Contains(report).Times(reported)) << level;
+    }
+}
+
 TEST(LevelClear, OpensTheFollowUpThatIsDue) {
     const struct {
         int level;
@@ -111,6 +121,7 @@ TEST(TripleReward, IsNotLostToAPlayerWhoLeadsOnAtOnce) {
     game.wait(1);
     game.tap("WinDialog/Button_vedio").wait(0.7f).tapAt(kBesideThePrince).waitForSession();
     EXPECT_EQ(game.coins(), 3 * roll);
+    EXPECT_THAT(game.takeLog(), Contains(EndsWith(fmt::format(",100405,3,{},", 2 * roll))));
 }
 
 TEST(TripleReward, NeedsAVideoWatchedToItsEnd) {
