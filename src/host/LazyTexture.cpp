@@ -60,9 +60,10 @@ SDL_Texture* LazyTexture::stream(SDL_Renderer* renderer) {
 }
 
 void LazyTexture::startBand(std::launch policy) {
-    _decoded = std::async(policy, [this, rowsLeft = _nHeight - _nRowsSent] {
-        const int rows = _strPath.empty() ? rowsLeft : std::min(kPixelsPerBand / _nWidth, rowsLeft);
-        _tBand.resize(static_cast<std::size_t>(rows) * _nWidth, Color{0, 0, 0, 0});
+    const int rowsLeft = _nHeight - _nRowsSent;
+    const int rows = _strPath.empty() ? rowsLeft : std::min(kPixelsPerBand / _nWidth, rowsLeft);
+    _tBand.resize(static_cast<std::size_t>(rows) * _nWidth, Color{0, 0, 0, 0});
+    _decoded = std::async(policy, [this] {
         if (_strPath.empty()) return true;
         if (!_reader) _reader.emplace(_strPath, _nWidth, _nHeight);
         return _reader->read(_tBand);
