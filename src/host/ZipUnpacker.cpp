@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "host/Owned.h"
+#include "host/Picture.h"
 
 namespace host {
 namespace {
@@ -50,6 +51,12 @@ bool isFileOrFolder(zip_t* archive, zip_uint64_t index) {
     zip_file_get_external_attributes(archive, index, 0, nullptr, &attributes);
     const zip_uint32_t type = attributes >> 16 & S_IFMT;
     return type == 0 || type == S_IFREG || type == S_IFDIR;
+}
+
+/// The canvas takes a picture on the word of its header, so such a one would hide the packaged picture and
+/// then draw nothing.
+bool hasDamagedPixels(const std::string& path) {
+    return Picture::measurePng(path) && !Picture::load(path);
 }
 
 /// Changes to the file system that are taken back, last first, unless they are kept.
@@ -137,6 +144,7 @@ void ZipUnpacker::extract(zip* archive, std::uint64_t index, const std::string& 
     file.close();
     if (stop.stop_requested()) refuse("it was abandoned");
     if (!file) cannotWrite("cannot write " + path.string());
+    if (hasDamagedPixels(path)) refuse("a picture in it is damaged");
     _tFiles.push_back(name);
 }
 

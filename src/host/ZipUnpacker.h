@@ -33,7 +33,8 @@ public:
     ZipUnpacker(const ZipUnpacker&) = delete;
     ZipUnpacker& operator=(const ZipUnpacker&) = delete;
 
-    /// Refuses an archive that is damaged, empty or too large, holds a link, or names a place outside.
+    /// Refuses an archive that is damaged, empty or too large, holds a link or a picture with damaged
+    /// pixels, or names a place outside.
     void unpack(std::string_view archive, std::stop_token stop = {});
     /// Replaces files of the same names and leaves the folder's other files alone.
     void install(const std::string& folder);

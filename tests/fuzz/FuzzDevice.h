@@ -14,7 +14,7 @@ inline void require(bool condition) {
     if (!condition) std::abort();
 }
 
-/// Services for a fuzzer's whole run, on the resources of the source tree. Nothing in them grows from one
+/// Services for a fuzzer's whole run. Nothing in them grows from one
 /// input to the next: diagnostics are dropped, and the store is a map to be cleared.
 class FuzzDevice : platform::Diagnostics, platform::Store {
 public:
@@ -25,7 +25,15 @@ public:
         _device.audio().takeSounds();
     }
 
+    /// Puts a file where a download would.
+    void download(const std::string& name, std::string_view content) const {
+        _profile.write("download/" + name, std::string(content));
+    }
+
 private:
+    /// Small, to be drawn fast.
+    static constexpr platform::Size kFrame{68, 136};
+
     void print(std::string_view) override {}
     void missing(std::string_view, std::string_view) override {}
 
@@ -43,7 +51,7 @@ private:
     }
 
     pilot::TemporaryFolder _profile;
-    pilot::Device _device{{.profile = _profile.path(), .resources = GLYPHORA_SOURCE_RES, .time = 1735732800}};
+    pilot::Device _device{{.profile = _profile.path(), .model = {.frame = kFrame}, .time = 1735732800}};
     platform::ActiveServices _services{services()};
     engine::Files _files{_device.downloadFolder(), _device.resourceFolder()};
 };

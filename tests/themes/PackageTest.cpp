@@ -58,11 +58,13 @@ TEST_F(MissingTheme, IsDownloadedAndCanBeChosenAtOnce) {
 }
 
 TEST_F(MissingTheme, GetsItsButtonBackHoweverTheDownloadFails) {
+    const std::string picture = engine::Files::read(pilot::builtResources() + "/pic/Theme5Res1.png");
     const Reply failures[] = {
         {.status = 500},
         Reply::cutOff(package),
         Reply::garbage(),
         {.body = support::zipArchive({{"Theme5Res1.png", "x"}, {"../escape", "x"}})},
+        {.body = support::zipArchive({{"Theme5Res1.png", picture.substr(0, picture.size() / 2)}})},
     };
     for (const Reply& reply : failures) {
         server.answer(kBeachPackage, reply);

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/VisibleRect.h"
 #include "level/GamingManager.h"
+#include "trials/Auditor.h"
 #include "trials/Bot.h"
 #include "trials/Trial.h"
 
@@ -21,10 +22,11 @@ using platform::Vec2;
 
 /// Most inputs follow each other at once, so that they land inside the animations of the one before.
 constexpr int kPauseFrames[] = {0, 0, 0, 0, 1, 2, 4, 8, 16, 30};
+constexpr int kLikings[] = {1, 2, 4, 8};
 constexpr float kLongestIdleSeconds = 45;
 constexpr float kLongestDrag = 400;
 /// Drawing is slow, and only has to be tried now and then.
-constexpr int kInputsPerPicture = 1000;
+constexpr int kInputsPerPicture = 1500;
 /// Long enough for a dialog to open.
 constexpr float kFollowSeconds = 0.5f;
 
@@ -49,6 +51,7 @@ void playSeed(std::uint64_t seed, int inputs, bool verbose) {
     pilot::Game game(playerFor(seed));
     game.toTitle();
     Monkey monkey(game, seed);
+    Auditor auditor;
     for (int input = 1; input <= inputs; ++input) {
         const std::string_view name = monkey.act();
         if (verbose) {
@@ -56,7 +59,8 @@ void playSeed(std::uint64_t seed, int inputs, bool verbose) {
                        fmt::join(game.dialogs(), " "));
         }
         if (input % kInputsPerPicture == 0) game.draw();
-        if (game.coins() < 0) fail(game, fmt::format("input {} made the balance negative", input));
+        if (const auto fault = auditor.findFault(game))
+            fail(game, fmt::format("after input {}, {}", input, *fault));
         requireNothingMissing(game);
     }
     bot::reachLevel(game);
@@ -68,40 +72,44 @@ void playSeed(std::uint64_t seed, int inputs, bool verbose) {
 
 }  // namespace
 
-std::string_view Monkey::act() {
-    struct Input {
-        std::string_view name;
-        void (Monkey::*send)();
-        int weight;
-    };
-    static constexpr Input kInputs[] = {{"tap control", &Monkey::tapControl, 800},
-                                        {"double tap", &Monkey::tapControlTwice, 120},
-                                        {"tap anywhere", &Monkey::tapAnywhere, 200},
-                                        {"drag", &Monkey::drag, 100},
-                                        {"finger", &Monkey::moveFinger, 200},
-                                        {"answer", &Monkey::spellAnswer, 120},
-                                        {"extra word", &Monkey::spellExtraWord, 30},
-                                        {"nonsense", &Monkey::spellNonsense, 40},
-                                        {"cell", &Monkey::tapCell, 60},
-                                        {"back", &Monkey::back, 140},
-                                        {"shake", &Monkey::shake, 40},
-                                        {"play on", &Monkey::playOn, 80},
-                                        {"device", &Monkey::changeDevice, 40},
-                                        {"clock", &Monkey::jumpClock, 16},
-                                        {"language", &Monkey::switchLanguage, 4},
-                                        {"challenge", &Monkey::visitChallenge, 4},
-                                        {"restart", &Monkey::restart, 2},
-                                        {"idle", &Monkey::idle, 2}};
-    const int total = std::accumulate(std::begin(kInputs), std::end(kInputs), 0,
-                                      [](int sum, const Input& input) { return sum + input.weight; });
-    const Input* input = kInputs;
-    for (int roll = _random.between(1, total); roll > input->weight; ++input) roll -= input->weight;
+Monkey::Monkey(pilot::Pilot& game, std::uint64_t seed)
+    : _game(game), _random(seed), _tInputs{{"tap control", &Monkey::tapControl, 800},
+{"double tap", &Monkey::tapControlTwice, 120},
+{"tap anywhere", &Monkey::tapAnywhere, 200},
+{"drag", &Monkey::drag, 100},
+{"finger", &Monkey::moveFinger, 200},
+{"answer", &Monkey::spellAnswer, 120},
+{"extra word", &Monkey::spellExtraWord, 30},
+{"nonsense", &Monkey::spellNonsense, 60},
+{"cell", &Monkey::tapCell, 60},
+{"back", &Monkey::back, 140},
+{"shake", &Monkey::shake, 40},
+{"play on", &Monkey::playOn, 80},
+{"device", &Monkey::changeDevice, 40},
+{"clock", &Monkey::jumpClock, 16},
+{"language", &Monkey::switchLanguage, 4},
+{"challenge", &Monkey::visitChallenge, 8},
+{"restart", &Monkey::restart, 2},
+{"idle", &Monkey::idle, 2}} {
+    // One monkey hardly spells and another does little else, so between them they get further.
+    for (Input& input : _tInputs) input.weight *= pick(_random, kLikings);
+}
 
-    (this->*input->send)();
+const Monkey::Input& Monkey::drawInput() {
+    const int total = std::accumulate(_tInputs.begin(), _tInputs.end(), 0,
+                                      [](int sum, const Input& input) { return sum + input.weight; });
+    auto input = _tInputs.begin();
+    for (int roll = _random.between(1, total); roll > input->weight; ++input) roll -= input->weight;
+    return *input;
+}
+
+std::string_view Monkey::act() {
+    const Input& input = drawInput();
+    (this->*input.send)();
     _game.wait(static_cast<float>(pick(_random, kPauseFrames)) * pilot::Pilot::kFrame);
     if (_game.hasEnded()) restart();
     _game.forgetEvents();
-    return input->name;
+    return input.name;
 }
 
 Vec2 Monkey::anyPoint() {
@@ -146,7 +154,7 @@ void Monkey::moveFinger() {
     _game.touch(phase, point);
     if (phase != kBegan || !oneIn(2)) return;
     // A press that is held through whatever Back sets off, and then counts as a click.
-    if (oneIn(2)) back();
+    if (oneIn(4)) _game.back();
     _game.wait(_random.uniform(0, 1)).touch(kEnded, point);
 }
 
@@ -181,6 +189,8 @@ void Monkey::tapCell() {
 }
 
 void Monkey::back() {
+    // With no dialog to close it offers the exit, and a monkey that keeps leaving sees little of the game.
+    if (_game.dialogs().empty() && !oneIn(8)) return tapControl();
     _game.back();
 }
 

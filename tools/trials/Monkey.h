@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pilot/Pilot.h"
 #include "platform/Random.h"
@@ -12,12 +13,20 @@ namespace trials {
 /// The same seed sends the same input.
 class Monkey {
 public:
-    Monkey(pilot::Pilot& game, std::uint64_t seed) : _game(game), _random(seed) {}
+    Monkey(pilot::Pilot& game, std::uint64_t seed);
 
     /// Sends one input and returns its name. When that was the player leaving, the game is started again.
     std::string_view act();
 
 private:
+    struct Input {
+        std::string_view name;
+        void (Monkey::*send)();
+        int weight;
+    };
+
+    const Input& drawInput();
+
     void tapControl();
     void tapControlTwice();
     void tapAnywhere();
@@ -46,10 +55,11 @@ private:
 
     pilot::Pilot& _game;
     platform::Random _random;
+    std::vector<Input> _tInputs;
 };
 
-/// Lets a monkey loose on the seed's player. Fails when coins fall below zero, something is missing or left
-/// behind, or the bot cannot clear a level from where the monkey stopped. `verbose` prints every input.
+/// Lets a monkey loose on the seed's player. Fails when the `Auditor` finds a fault, something is missing or
+/// left behind, or the bot cannot clear a level from where the monkey stopped. `verbose` prints every input.
 void runMonkey(std::uint64_t seed, int inputs, bool verbose = false);
 
 }  // namespace trials

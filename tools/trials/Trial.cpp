@@ -56,6 +56,9 @@ pilot::Player playerFor(std::uint64_t seed) {
     platform::Random random(seed);
     const pilot::Player player{.coins = pick(random, kBalances),
                                .language = pick(random, kSpoken),
+                               // A little short of the first milestones.
+                               .stored = {{"wordsTryNum", std::to_string(random.between(900, 999))},
+                                          {"sectionsTryNum", std::to_string(random.between(90, 99))}},
                                .model = pick(random, kModels),
                                .seed = seed};
     return pilot::Game::withFurthestLevel(

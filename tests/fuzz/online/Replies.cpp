@@ -1,8 +1,6 @@
 // Whatever a server answers, the game is left with values that it can use.
 // An input is one byte that picks a reply handler, and then the reply.
 
-#include <filesystem>
-
 #include "core/BuildSettings.h"
 #include "engine/Director.h"
 #include "fuzz/FuzzDevice.h"
@@ -26,8 +24,6 @@ constexpr void (*kHandlers[])(const std::optional<std::string>&){loginCallback, 
 
 struct Game : LevelInPlay {
     Game() {
-        // The source tree holds no compiled schemas, so they come the way a download would.
-        std::filesystem::copy(GLYPHORA_SCHEMAS, cst::helpFunc().createDownloadDir());
         MessageCodec::getInstance().registProtobuf();
         player.save.initLanguageInfo();
         player.save.loadSavings();

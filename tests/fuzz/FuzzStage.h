@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Definitions.h"
+#include "engine/Director.h"
+#include "fuzz/FuzzDevice.h"
+#include "platform/Canvas.h"
+
+namespace fuzz {
+
+/// An empty scene, drawn by the real renderer. It is made anew for each input, so that no file is remembered.
+class FuzzStage {
+public:
+    FuzzStage() {
+        using namespace glyphora;
+        director.setDefaultFonts(strTextFontName, strTitleFontName, strButtonTextAndNumFontName);
+    }
+    ~FuzzStage() { director.clearScene(); }
+
+    void draw() {
+        platform::Canvas& canvas = platform::services().canvas;
+        canvas.beginFrame();
+        director.draw();
+        canvas.endFrame();
+    }
+
+    engine::Director director{1366};
+};
+
+}  // namespace fuzz
