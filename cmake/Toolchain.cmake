@@ -28,6 +28,8 @@ if(GLYPHORA_SANITIZE OR GLYPHORA_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep_libraries OBJECT tools/sanitizers/KeepLibraries.cpp)
+    link_libraries($<TARGET_OBJECTS:keep_libraries>)
 endif()
 
 find_program(CCACHE ccache)

@@ -67,6 +67,8 @@ private:
             effect.wait();
             lock.lock();
         }
+        // SDL frees a thread's last error message only for the threads that it started itself.
+        SDL_TLSCleanup();
     }
 
     std::mutex _mutex;

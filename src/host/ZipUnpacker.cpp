@@ -9,6 +9,7 @@
 
 #include "host/Owned.h"
 #include "host/Picture.h"
+#include "host/PngReader.h"
 
 namespace host {
 namespace {
@@ -56,7 +57,15 @@ bool isFileOrFolder(zip_t* archive, zip_uint64_t index) {
 /// The canvas takes a picture on the word of its header, so such a one would hide the packaged picture and
 /// then draw nothing.
 bool hasDamagedPixels(const std::string& path) {
-    return Picture::measurePng(path) && !Picture::load(path);
+    const std::optional<platform::Size> size = Picture::measurePng(path);
+    if (!size) return false;
+    const auto [width, height] = std::pair(static_cast<int>(size->width), static_cast<int>(size->height));
+    PngReader reader(path, width, height);
+    std::vector<platform::Color> row(width);
+    for (int y = 0; y < height; ++y) {
+        if (!reader.read(row)) return true;
+    }
+    return false;
 }
 
 /// Changes to the file system that are taken back, last first, unless they are kept.

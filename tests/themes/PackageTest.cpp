@@ -22,7 +22,7 @@ protected:
     MissingTheme() {
         const fs::path shipped = Game().device().resourceFolder();
         package = engine::Files::read(shipped / "../packages/theme5.zip");
-        fs::copy(shipped, resources.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(shipped, resources.path(), fs::copy_options::recursive);
         fs::remove(resources / "pic/Theme5Res1.png");
         fs::remove(resources / "pic/Theme5Res1.plist");
 
