@@ -67,7 +67,8 @@ TEST(ThemePicker, AVideoUnlocksOneBackgroundForGood) {
     game.tap("AlertDialog/Button_ok").wait(2);
     EXPECT_EQ(game.stored("adUnlockInfo"), ",19_2,9_20,9_2");
     EXPECT_EQ(game.stored("curThemeID"), "3") << "unlocking does not choose";
-    EXPECT_TRUE(game.isVisible("ThemeSelectSubItemNode[1]/Button_bofang"));
+    EXPECT_TRUE(game.isVisible("ThemeSelectSubItemNode[3]/Button_bofang"))
+        << "the first background, last in the tree";
 
     game.tap(second + "/Button_theme_1").waitForSession();
     EXPECT_EQ(background(game.restart().resumeLevel()), "Theme9_2_Res1.png");
@@ -76,7 +77,7 @@ TEST(ThemePicker, AVideoUnlocksOneBackgroundForGood) {
 TEST(ThemePicker, ThePlayersPictureGoesToTheTappedThemeAndOutlastsARestartAndABadPick) {
     const pilot::TemporaryFolder files;
     Game game = Game::atLevel(kLevel, withTheme(3));
-    const std::string plus = "ThemeSelectSubItemNode[3]/Button_theme_2";
+    const std::string plus = "ThemeSelectSubItemNode[1]/Button_theme_2";
     const std::string spring = themeRow(kSpringRow) + "/Button_theme_2";
     game.shot(files / "photo.png");
     openPicker(game).tap(spring).wait(1).tap(plus).tap(spring).wait(1);

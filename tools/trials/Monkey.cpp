@@ -73,24 +73,26 @@ void playSeed(std::uint64_t seed, int inputs, bool verbose) {
 }  // namespace
 
 Monkey::Monkey(pilot::Pilot& game, std::uint64_t seed)
-    : _game(game), _random(seed), _tInputs{{"tap control", &Monkey::tapControl, 800},
-{"double tap", &Monkey::tapControlTwice, 120},
-{"tap anywhere", &Monkey::tapAnywhere, 200},
-{"drag", &Monkey::drag, 100},
-{"finger", &Monkey::moveFinger, 200},
-{"answer", &Monkey::spellAnswer, 120},
-{"extra word", &Monkey::spellExtraWord, 30},
-{"nonsense", &Monkey::spellNonsense, 60},
-{"cell", &Monkey::tapCell, 60},
-{"back", &Monkey::back, 140},
-{"shake", &Monkey::shake, 40},
-{"play on", &Monkey::playOn, 80},
-{"device", &Monkey::changeDevice, 40},
-{"clock", &Monkey::jumpClock, 16},
-{"language", &Monkey::switchLanguage, 4},
-{"challenge", &Monkey::visitChallenge, 8},
-{"restart", &Monkey::restart, 2},
-{"idle", &Monkey::idle, 2}} {
+    : _game(game),
+      _random(seed),
+      _tInputs{{"tap control", &Monkey::tapControl, 800},
+               {"double tap", &Monkey::tapControlTwice, 120},
+               {"tap anywhere", &Monkey::tapAnywhere, 200},
+               {"drag", &Monkey::drag, 100},
+               {"finger", &Monkey::moveFinger, 200},
+               {"answer", &Monkey::spellAnswer, 120},
+               {"extra word", &Monkey::spellExtraWord, 30},
+               {"nonsense", &Monkey::spellNonsense, 60},
+               {"cell", &Monkey::tapCell, 60},
+               {"back", &Monkey::back, 140},
+               {"shake", &Monkey::shake, 40},
+               {"play on", &Monkey::playOn, 80},
+               {"device", &Monkey::changeDevice, 40},
+               {"clock", &Monkey::jumpClock, 16},
+               {"language", &Monkey::switchLanguage, 4},
+               {"challenge", &Monkey::visitChallenge, 8},
+               {"restart", &Monkey::restart, 2},
+               {"idle", &Monkey::idle, 2}} {
     // One monkey hardly spells and another does little else, so between them they get further.
     for (Input& input : _tInputs) input.weight *= pick(_random, kLikings);
 }

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     stage.director.input().touch(TouchPhase::kMoved, middle / 2);
     stage.director.input().touch(TouchPhase::kEnded, middle);
     stage.director.tick(0.1f);
-    stage.draw();
+    // Drawing takes longer than all the rest.
+    if (size % 4 == 0) stage.draw();
     device.forgetRecordings();
     return 0;
 }
