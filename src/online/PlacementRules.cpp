@@ -21,7 +21,7 @@ std::optional<LiteralValue> parseList(const std::string& text) {
 std::optional<LevelRule> levelRuleOf(const LiteralValue& triple) {
     const auto lastLevel = triple[1].asInt();
     const auto modulus = triple[2].asInt();
-    const auto mode = triple[3].asInt();
+    const int mode = triple[3].asInt().value_or(-1);
     if (!lastLevel || !(modulus > 0) || (mode != 0 && mode != 1)) return std::nullopt;
     return LevelRule{*lastLevel, *modulus, mode == 0};
 }

@@ -50,8 +50,9 @@ void ExtraWordsDetailInfoDialog::initView() {
 void ExtraWordsDetailInfoDialog::listWords() {
     const Size cell = engine::Sprite(kCellFrame).getContentSize();
     const auto offsetOf = [&](int index) {
-        return Vec2{static_cast<float>(index % kColumns) * (cell.width + kGap),
-                    static_cast<float>(index / kColumns) * (cell.height + kGap)};
+        const int row = index / kColumns;
+        const int column = index % kColumns;
+        return Vec2{column * (cell.width + kGap), row * (cell.height + kGap)};
     };
     const int count = static_cast<int>(_tWordsFound.size());
 
