@@ -23,8 +23,12 @@ void drawHiddenLevel() {
 
 }  // namespace
 
-void AnswerNode::initContrl() {
+void AnswerNode::initView() {
     cclog(fmt::format("answernode capterID:{} sectionid:{}", saveManager()._nCurChapterID, level().ID));
+    GridNode::initView();
+}
+
+void AnswerNode::initContrl() {
     getCells().setTapHandler([this](CellPosition position, engine::TouchEvent event) {
         board().interruptGuide();
         if (event == engine::TouchEvent::kEnded) onCellTapped(position);

@@ -11,6 +11,7 @@ public:
     explicit AnswerNode(GridArgs args) : GridNode(args) {}
 
 private:
+    void initView() override;
     void initContrl() override;
 
     SavedPlay loadPlay() const override;

@@ -8,6 +8,7 @@
 #include "board/DesktopLayer.h"
 #include "common/Milestone.h"
 #include "core/Date.h"
+#include "core/LiteralValue.h"
 #include "core/Log.h"
 #include "level/Controls.h"
 #include "level/GamingManager.h"
@@ -62,9 +63,12 @@ void GridNode::restorePlay() {
     _play = loadPlay();
     for (const std::string& word : _play.words) _crossword.find(word);
     for (const std::string& key : _play.cellKeys) {
-        cclog("save hint position:" + key);
         if (const auto position = _crossword.cellOfKey(key)) _crossword.hint(*position);
     }
+}
+
+void GridNode::logRestoredPlay(const SavedPlay& play) const {
+    for (const std::string& key : play.cellKeys) cclog("save hint position:" + key);
 }
 
 void GridNode::initView() {
@@ -72,8 +76,9 @@ void GridNode::initView() {
     const Size area{panel.width - 2 * kPanelSideMargin, panel.height};
     _pCells = getPanel().add<CellField>(_crossword, area, _board.getThemeID());
     _pCells->setPosition(panel.middle());
-    cst::helpFunc().levelBegin(std::to_string(level().ID));
     refreshTheme();
+    logRestoredPlay(_play);
+    cst::helpFunc().levelBegin(std::to_string(level().ID));
 }
 
 void GridNode::refreshTheme() {
@@ -248,6 +253,7 @@ void GridNode::lookUpWordAt(CellPosition position) {
     if (currentLibrary() != Language::EN) return;
     if (saveManager()._nSectionID < tableConstant().CONST_DICTIONARY_UNLOCK_SECTION_ID) return;
     const std::vector<std::string> words = _crossword.foundAt(position);
+    cclog("Click " + transformTableToStr(LiteralValue::list(words)));
     if (words.size() > 1) {
         uiManager().showDialogByName(screens::EitherLookupDialog, {.words = words});
     } else if (DictionaryPanel* dictionary = _board.getDicNode(); dictionary && !words.empty()) {

@@ -40,7 +40,7 @@ public:
     void hideSelectedMask() override { _pCells->hideHighlight(); }
 
     void update(float dt) override;
-    void refreshTheme();
+    virtual void refreshTheme();
 
     const Crossword& getCrossword() const { return _crossword; }
     CellField& getCells() const { return *_pCells; }
@@ -62,6 +62,7 @@ protected:
 
     // What differs between the modes
     virtual SavedPlay loadPlay() const = 0;
+    virtual void logRestoredPlay(const SavedPlay& play) const;
     virtual void storeWords(const std::vector<std::string>& words, int combo) = 0;
     virtual void storeHints(const std::vector<std::string>& cellKeys) = 0;
     virtual bool recognisesExtraWords() const { return true; }

@@ -1,8 +1,11 @@
 #include "challenge/AnswerPrinceNode.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "board/DesktopLayer.h"
+#include "core/LiteralValue.h"
 #include "core/Log.h"
 #include "level/GamingManager.h"
 #include "level/Praise.h"
@@ -20,6 +23,19 @@ namespace {
 /// On the first so many days of the challenge the prince asks to be dragged.
 constexpr std::size_t kDaysOfDragTip = 3;
 
+/// The answers through a cell, each with the cell's place in it, as literal-table text.
+std::string describeOwners(const Crossword& crossword, CellPosition position) {
+    LiteralValue owners = LiteralValue::table();
+    for (const std::string& word : crossword.cellAt(position).owners) {
+        const std::vector<CellPosition> cells = crossword.cellsOf(word);
+        LiteralValue owner = LiteralValue::table();
+        owner.set("answer", word);
+        owner.set("index", static_cast<int>(std::ranges::find(cells, position) - cells.begin()) + 1);
+        owners.set(owners.size() + 1, owner);
+    }
+    return transformTableToStr(owners);
+}
+
 }  // namespace
 
 void AnswerPrinceNode::initView() {
@@ -34,14 +50,20 @@ void AnswerPrinceNode::initView() {
     gameCareerManager().firstChallenge();
 }
 
+void AnswerPrinceNode::refreshTheme() {
+    GridNode::refreshTheme();
+    cclog(fmt::format("willScale>>{}", getCells().getScale()));
+}
+
 void AnswerPrinceNode::createPrinceNode(bool first) {
     if (_skeletonNode) _skeletonNode->removeFromParent();
     _skeletonNode =
         addChild(std::make_unique<Prince>(getPanel().getContentSize(), saveManager()._tChallengeLifeValue),
                  kZorder::kPrinceLayer);
     _skeletonNode->dropIn([this, first] {
-        if (first && saveManager()._tChallengeHistoryResult.size() <= kDaysOfDragTip)
-            _skeletonNode->say(lang("LANG_TRY_TO_DRAG_ME"));
+        const std::size_t days = std::min(saveManager()._tChallengeHistoryResult.size(), kDaysOfDragTip + 1);
+        cclog(fmt::format("history count>{}", days));
+        if (first && days <= kDaysOfDragTip) _skeletonNode->say(lang("LANG_TRY_TO_DRAG_ME"));
     });
 }
 
@@ -51,14 +73,30 @@ bool AnswerPrinceNode::onTouchBegin(Vec2 point) {
 }
 
 void AnswerPrinceNode::onTouchEnded(Vec2 point) {
-    if (_skeletonNode->endDrag()) return;
-    if (const auto cell = getCells().cellUnder(point)) onCellTapped(*cell);
+    const bool isTap = !_skeletonNode->endDrag();
+    cclog(fmt::format("onTouchEnded...{}", isTap));
+    if (!isTap) return;
+    cclog(fmt::format("touch x:{} y:{}", point.x, point.y));
+    if (const auto cell = getCells().cellUnder(point)) {
+        cclog("onTouchImageClicked:" + cell->key());
+        onCellTapped(*cell);
+    }
 }
 
 GridNode::SavedPlay AnswerPrinceNode::loadPlay() const {
     const SaveManager& save = saveManager();
     return {save._tCurChallengeAnswersWords, save._tCurChallengeAnswersWordsLetterStates,
             save._nCurChallengeSectionComboCorrectNum};
+}
+
+void AnswerPrinceNode::logRestoredPlay(const SavedPlay& play) const {
+    for (const std::string& word : play.words) {
+        cclog("showSavedWords" + word);
+        for (const auto& [position, cell] : getCrossword().cells())
+            cclog("*****" + describeOwners(getCrossword(), position));
+    }
+    cclog("show saved hint >>>" + transformTableToStr(LiteralValue::list(play.cellKeys)));
+    GridNode::logRestoredPlay(play);
 }
 
 void AnswerPrinceNode::storeWords(const std::vector<std::string>& words, int combo) {

@@ -11,6 +11,8 @@ class AnswerPrinceNode : public GridNode {
 public:
     explicit AnswerPrinceNode(GridArgs args) : GridNode(args) {}
 
+    void refreshTheme() override;
+
 private:
     void initTouchEvent() override { setTouchEnabled(true); }
     void initView() override;
@@ -21,6 +23,7 @@ private:
     void onTouchCancelled() override { _skeletonNode->endDrag(); }
 
     SavedPlay loadPlay() const override;
+    void logRestoredPlay(const SavedPlay& play) const override;
     void storeWords(const std::vector<std::string>& words, int combo) override;
     void storeHints(const std::vector<std::string>& cellKeys) override;
     bool recognisesExtraWords() const override;

@@ -1,7 +1,11 @@
 #include "challenge/Prince.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
+
+#include "core/Log.h"
 
 namespace glyphora {
 namespace {
@@ -20,8 +24,8 @@ constexpr float kTurnDistance = 5;
 Prince::Prince(Size panel, int lives) : Skeleton("boy"), _panel(panel), _nLives(lives) {
     setName("Prince");
     setPosition({-0.4f * panel.width, panel.height});
-    setAnimation(std::to_string(lives) + "_stand", true);
-    setEventCallback([this](const std::string&) { stand(); });
+    updateSkeletonStandWithLife();
+    setEventCallback([this](const std::string& name) { onFrameEvent(name); });
     _pBubbleDialogView = addChild(create<BubbleDialog>());
     _pBubbleDialogView->setVisible(false);
 }
@@ -39,7 +43,7 @@ void Prince::say(const std::string& text) {
 
 void Prince::rise(Callback done) {
     mixPrinceAnimation(_nLives, "up");
-    moveVertically(1, kRiseSeconds, std::move(done));
+    movePrinceNode(false, std::move(done));
 }
 
 void Prince::loseBalloon(Callback done) {
@@ -47,12 +51,14 @@ void Prince::loseBalloon(Callback done) {
     _plastAnimationName.clear();
     mixPrinceAnimation(_nLives, "down");
     _nLives = std::max(0, _nLives - 1);
-    moveVertically(-1, kSinkSeconds, std::move(done));
+    movePrinceNode(true, std::move(done));
 }
 
-void Prince::moveVertically(float direction, float seconds, Callback done) {
+void Prince::movePrinceNode(bool down, Callback done) {
+    cclog(fmt::format("updateSkeletonVerMoveAnimation:{} down:{}", _nLives, down));
+    const float seconds = down ? kSinkSeconds : kRiseSeconds;
     // Bit by bit, so that a drag or another move meanwhile is neither undone nor carried past the bounds.
-    const auto move = [this, step = direction * kStep * getFigureBox().height,
+    const auto move = [this, step = (down ? -kStep : kStep) * getFigureBox().height,
                        gone = 0.f](float share) mutable {
         const float distance = step * (share - std::exchange(gone, share));
         if (_bLanded) setPosition(fixedPrincePosition(getPosition() + Vec2{0, distance}));
@@ -79,8 +85,15 @@ void Prince::drag(Vec2 point) {
     setPosition(fixedPrincePosition(_drag->origin + point - _drag->touchBegin));
     const float sideways = getPosition().x - _drag->lastFacingX;
     if (std::abs(sideways) <= kTurnDistance) return;
-    mixPrinceAnimation(_nLives, sideways > 0 ? "right" : "left");
+    updateSkeletonLeftRightMoveAnimation(sideways > 0 ? Lean::kRight : Lean::kLeft);
     _drag->lastFacingX = getPosition().x;
+}
+
+void Prince::updateSkeletonLeftRightMoveAnimation(Lean lean) {
+    if (std::exchange(_princeLeftRightMoveState, lean) == lean) return;
+    const bool left = lean == Lean::kLeft;
+    cclog(fmt::format("updateSkeletonLeftRightMoveAnimation:{} left:{}", _nLives, left));
+    mixPrinceAnimation(_nLives, left ? "left" : "right");
 }
 
 void Prince::mixPrinceAnimation(int balloons, const char* motion) {
@@ -90,8 +103,15 @@ void Prince::mixPrinceAnimation(int balloons, const char* motion) {
     _plastAnimationName = name;
 }
 
-void Prince::stand() {
+void Prince::onFrameEvent(const std::string& name) {
+    cclog("AnswerPrinceNode:onFrameEvent>>" + name);
     _plastAnimationName.clear();
+    _princeLeftRightMoveState = Lean::kNone;
+    updateSkeletonStandWithLife();
+}
+
+void Prince::updateSkeletonStandWithLife() {
+    cclog(fmt::format("updateSkeletonStandWithLife:{}", _nLives));
     if (_nLives > 0) setAnimation(std::to_string(_nLives) + "_stand", true);
 }
 

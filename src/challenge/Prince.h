@@ -35,16 +35,21 @@ private:
         float lastFacingX;
     };
 
+    enum class Lean { kNone, kLeft, kRight };
+
     Vec2 fixedPrincePosition(Vec2 position) const;
-    void moveVertically(float direction, float seconds, Callback done);
+    void movePrinceNode(bool down, Callback done);
+    void updateSkeletonLeftRightMoveAnimation(Lean lean);
     void mixPrinceAnimation(int balloons, const char* motion);
-    void stand();
+    void onFrameEvent(const std::string& name);
+    void updateSkeletonStandWithLife();
 
     Size _panel;
     int _nLives;
     bool _bLanded = false;
     Handle<BubbleDialog> _pBubbleDialogView;
     std::optional<Drag> _drag;
+    Lean _princeLeftRightMoveState = Lean::kNone;
     std::string _plastAnimationName;  ///< The move mixed in last; empty while he stands.
 };
 

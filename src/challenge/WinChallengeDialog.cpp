@@ -41,7 +41,8 @@ void WinChallengeDialog::initView() {
     view().medals.showUpTo(medalFor(chaptersClearedOn(day)));
 
     playEntry(_bCleared ? Entry::kBorn : Entry::kBorn1);
-    showPrince(*view().Node_2, saveManager()._tChallengeLifeValue);
+    const int lives = saveManager()._tChallengeLifeValue;
+    showPrince(*view().Node_2, lives, [lives] { cclog(fmt::format("updateSkeletonStandWithLife:{}", lives)); });
 }
 
 void WinChallengeDialog::initContrl() {
@@ -54,6 +55,16 @@ void WinChallengeDialog::initContrl() {
 void WinChallengeDialog::onLoopStarted() {
     cclog(fmt::format("=====ACHIEVEMENT SECTIONS NUM = {}", saveManager()._nSectionsTryNum));
     openMilestoneIfReached();
+}
+
+bool WinChallengeDialog::onTouchBegin(Vec2 point) {
+    cclog("WinChallengeDialog:onTouchBegin");
+    return ResultDialog::onTouchBegin(point);
+}
+
+void WinChallengeDialog::onTap(Vec2) {
+    cclog("WinChallengeDialog:onTouchEnded");
+    leadOn(kType::kADSPosition::clearLevelChallenge);
 }
 
 void WinChallengeDialog::update(float dt) {

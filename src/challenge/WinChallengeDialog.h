@@ -31,7 +31,8 @@ private:
     void initView() override;
     void initContrl() override;
     void onLoopStarted() override;
-    void onTap(Vec2) override { leadOn(kType::kADSPosition::clearLevelChallenge); }
+    bool onTouchBegin(Vec2 point) override;
+    void onTap(Vec2) override;
 
     void award(engine::Node& medal);
 

@@ -46,10 +46,13 @@ void ResultDialog::onFrameEvent(FrameEventFlags flags) {
     onLoopStarted();
 }
 
-void ResultDialog::showPrince(engine::Node& holder, int lives) {
+void ResultDialog::showPrince(engine::Node& holder, int lives, Callback onArrived) {
     auto& prince = holder.add<engine::Skeleton>("JS_boy");
     prince.setAnimation(std::to_string(lives) + "_up", false);
-    prince.addAnimation(std::to_string(lives) + "_stand", true);
+    prince.setEventCallback([&prince, lives, onArrived = std::move(onArrived)](const std::string&) {
+        prince.setAnimation(std::to_string(lives) + "_stand", true);
+        if (onArrived) onArrived();
+    });
 }
 
 void ResultDialog::openMilestoneIfReached() {

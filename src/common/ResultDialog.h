@@ -33,7 +33,7 @@ protected:
     void playEntry(Entry entry);
     bool isLooping() const { return _pCsb->isPlaying(_pLoopAnimationName); }
     /// The prince rises into `holder` with a balloon for each life, and stays there.
-    static void showPrince(engine::Node& holder, int lives);
+    static void showPrince(engine::Node& holder, int lives, Callback onArrived = {});
     /// Opens the milestone that this level's finish has reached, if there is one.
     static void openMilestoneIfReached();
     /// Closes the curtain and, behind it, leaves for whatever follows the level.

@@ -44,7 +44,13 @@ std::optional<ThemeResource> maxResource(const std::string& reply) {
     return ThemeResource{version, file->get<std::string>()};
 }
 
+void ThemeInfoDownloadManager::clearCache() {
+    cclog("ThemeInfoDownload+++++++++ clearCache");
+    _pAssetsManager.reset();
+}
+
 void ThemeInfoDownloadManager::checkThemeUpdate() {
+    clearCache();
     const Json request = {{"app", buildSettings().APPVersion}, {"res", saveManager()._nThemeResourceVersion}};
     const std::string body = request.dump(-1, ' ', false, Json::error_handler_t::replace);
     cclog("check theme:" + body);

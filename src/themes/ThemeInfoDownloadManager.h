@@ -25,6 +25,7 @@ public:
     void checkThemeUpdate();
 
 private:
+    void clearCache();
     void onReply(const std::string& reply);
     void startDownloadTask();
     void onError(platform::DownloadError error);
