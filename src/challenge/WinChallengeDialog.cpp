@@ -42,7 +42,8 @@ void WinChallengeDialog::initView() {
 
     playEntry(_bCleared ? Entry::kBorn : Entry::kBorn1);
     const int lives = saveManager()._tChallengeLifeValue;
-    showPrince(*view().Node_2, lives, [lives] { cclog(fmt::format("updateSkeletonStandWithLife:{}", lives)); });
+    showPrince(*view().Node_2, lives,
+               [lives] { cclog(fmt::format("updateSkeletonStandWithLife:{}", lives)); });
 }
 
 void WinChallengeDialog::initContrl() {

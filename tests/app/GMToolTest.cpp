@@ -40,4 +40,11 @@ TEST(DeveloperPanel, ChangesNothingForALevelThatDoesNotExist) {
     EXPECT_EQ(game.coins(), 70);
 }
 
+TEST(CheatButton, ClearsTheLevelInABuildThatHasIt) {
+    EXPECT_FALSE(Game::atLevel(100301).isVisible("Button_cheat"));
+    Game game = Game::atLevel(100301, {.settings = {{"OPEN_CHEAT_BUTTON", "true"}}});
+    game.wait(1).tap("Button_cheat").waitForDialog("WinDialog");
+    EXPECT_EQ(game.stored("sectionID"), "100302");
+}
+
 }  // namespace

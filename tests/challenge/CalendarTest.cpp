@@ -1,5 +1,6 @@
 #include "core/Date.h"
 #include "engine/LoadingBar.h"
+#include "engine/Skeleton.h"
 #include "player/GameCareerManager.h"
 #include "player/Library.h"
 #include "player/SaveManager.h"
@@ -113,6 +114,8 @@ TEST(DailyChain, LostPaysNothingAndEndsTheDay) {
     game.waitForDialog("ContinuePlayDialog").wait(1).back().waitForDialog("WinChallengeDialog").wait(2.5f);
     EXPECT_EQ(game.node("WinChallengeDialog/Text_coin_num").text, "+0");
     EXPECT_EQ(barOf("WinChallengeDialog"), 20);
+    const auto& prince = pilot::nodeAt("WinChallengeDialog/Node_2").getChildren().front();
+    EXPECT_EQ(dynamic_cast<engine::Skeleton&>(*prince).getCurrentAnimation(), "0_stand");
 
     leadOn(game);
     ASSERT_EQ(game.session(), kType::kSession::kCalendar);
@@ -208,6 +211,9 @@ TEST(DailyChain, IsNotOfferedInGerman) {
     for (const Language language : {Language::EN, Language::GE}) {
         Game game = Game::atTitle(101001, {.language = language});
         EXPECT_EQ(game.closeDialogs().wait(3).isVisible("Button_day"), language == Language::EN);
+        game.resumeLevel().closeDialogs().wait(1).tap("FreeNode/Image_bg").wait(0.5f);
+        EXPECT_TRUE(game.isVisible("DailyFreeDialogItemNode[1]"));
+        EXPECT_EQ(game.isVisible("DailyFreeDialogItemNode[2]"), language == Language::EN);
     }
 }
 

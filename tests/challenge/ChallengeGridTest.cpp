@@ -1,14 +1,18 @@
 #include <algorithm>
 
+#include "core/Date.h"
 #include "core/Helpers.h"
 #include "core/Text.h"
 #include "engine/Skeleton.h"
+#include "player/GameCareerManager.h"
+#include "player/Lang.h"
 #include "player/Library.h"
 #include "support/Game.h"
 
 namespace glyphora {
 namespace {
 
+using pilot::BridgeCall;
 using platform::Vec2;
 using support::Game;
 using testing::Contains;
@@ -16,6 +20,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
+
+constexpr int kFirstChallenge = 25;
+constexpr const char* kSuperHint = "DesktopUILayer/Button_super";
 
 /// From a fresh boot, by way of the calendar.
 Game& enterChallenge(Game& game) {
@@ -26,6 +33,16 @@ Game& enterChallenge(Game& game) {
 
 Game inChallenge(int coins = 0) {
     Game game = Game::atTitle(101001, {.coins = coins});
+    enterChallenge(game);
+    return game;
+}
+
+/// In the first level of that difficulty, as a player whose furthest normal level is `furthest`.
+Game inChapter(int chapter, int furthest = 101001) {
+    Game game = Game::atTitle(furthest,
+                              {.stored = {{"_tChallengeLastDate", "20260310"},
+                                          {"challengeChapterID", std::to_string(chapter)},
+                                          {"challengeSectionID", std::to_string(200001 + 1000 * chapter)}}});
     enterChallenge(game);
     return game;
 }
@@ -95,15 +112,82 @@ TEST(ChallengeGrid, BackOnTheOfferGivesUp) {
     EXPECT_EQ(game.level()->moment, kType::kMoment::kEnd);
 }
 
-TEST(ChallengeGrid, KeepsWordsAndLivesOverARestart) {
-    Game game = inChallenge();
-    game.spell(wrongWord(game)).wait(1).spell(game.level()->left.front()).wait(0.1f);
+TEST(ChallengeGrid, KeepsWordsHintsAndLivesOverARestart) {
+    Game game = inChallenge(100);
+    game.spell(wrongWord(game)).wait(1).spell(game.level()->left.front()).wait(2);
+    const auto hinted = game.tap("DesktopUILayer/Button_hint").cells(CellState::kHint);
+    ASSERT_EQ(game.coins(), 0);
     const pilot::LevelInfo before = *game.level();
     game.restart();
     enterChallenge(game);
     EXPECT_EQ(game.level()->id, before.id);
     EXPECT_EQ(game.level()->left, before.left);
+    EXPECT_EQ(game.cells(CellState::kHint), hinted);
     EXPECT_EQ(princeAnimation(), "2_stand");
+}
+
+TEST(ChallengeGrid, ExplainsItselfOnceAndAsksForADragOnTheFirstThreeDays) {
+    Game game = Game::atTitle(101001);
+    for (int day = 1; day <= 4; ++day) {
+        SCOPED_TRACE(day);
+        game.device().clock().set(support::kTestNoon + day * kSecondsPerDay);
+        game.closeDialogs().gotoSession(kType::kSession::kCalendar).wait(1);
+        game.tap("CalendarLayer/Button_play").waitForSession().wait(2);
+        EXPECT_EQ(game.isOpen("HowToPlayInCalendarDialog"), day == 1);
+        EXPECT_EQ(game.node("BubbleDialog/Text").text == lang("LANG_TRY_TO_DRAG_ME"), day <= 3);
+    }
+    EXPECT_NE(gameCareerManager().findCareerByID(kFirstChallenge), nullptr);
+}
+
+TEST(ChallengeGrid, ThePrinceSpeaksThePraiseAndAWordOfAWrongLengthCostsNoLife) {
+    Game game = inChapter(5);
+    const auto findAWord = [&] { game.spell(game.level()->left.front()).wait(2); };
+    findAWord();
+    findAWord();
+    EXPECT_THAT(game.takeSounds(), Contains("welldone.mp3"));
+    EXPECT_EQ(game.node("BubbleDialog/Text").text, lang("LANG_FLOAT_WELL_DONE"));
+
+    game.spell(game.level()->letters[0] + game.level()->letters[1]).wait(1);
+    findAWord();
+    EXPECT_EQ(game.stored("curChallengeSectionComboCorrectNum"), "1");
+    EXPECT_EQ(princeAnimation(), "3_stand");
+}
+
+TEST(ChallengeGrid, TakesAnExtraWordForAWrongOneUntilTheJarIsIntroduced) {
+    for (const auto& [furthest, lives] : {std::pair{100104, "2"}, {100105, "3"}}) {
+        Game game = inChapter(5, furthest);
+        game.spell(findLevel(kType::kMode::kChallenge, game.level()->id)->ExtraWords.front()).wait(2);
+        EXPECT_EQ(game.stored("_tChallengeLifeValue").value_or("3"), lives);
+    }
+}
+
+TEST(ChallengeGrid, SellsTheSuperHintAndHoldsThePrinceStillUnderItsMask) {
+    Game game = inChallenge(200);
+    const Vec2 prince = game.node("Prince").box.center();
+    game.tap(kSuperHint).stroke({prince, {prince.x, 5}});
+    EXPECT_EQ(game.node("Prince").box.center(), prince);
+
+    const CellPosition picked = game.level()->cells.back().position;
+    game.forgetEvents();
+    game.tapCell(picked);
+    EXPECT_THAT(game.cells(CellState::kHide), Not(Contains(picked)));
+    EXPECT_EQ(game.coins(), 0);
+    EXPECT_THAT(game.takeLog(), ElementsAre(StartsWith("CostCoin,"), StartsWith("SuperHint,")));
+    EXPECT_THAT(
+        game.takeBridgeCalls(),
+        ElementsAre(BridgeCall{"trackEventCust", {"costChallengeLevel", "cost", "ChallengeMode", "200"}}));
+}
+
+TEST(ChallengeGrid, ATapLooksUpAFoundWordButDroppingThePrinceOnItDoesNot) {
+    Game game = inChallenge();
+    game.spell(game.level()->left.front()).wait(3).forgetEvents();
+    const auto cells = game.level()->cells;
+    const Vec2 cell =
+        std::ranges::find(cells, CellState::kShow, &pilot::LevelInfo::Cell::state)->box.center();
+    game.stroke({game.node("Prince").box.center(), cell})
+        .stroke({game.node("Prince").box.center(), {2000, 0}});
+    EXPECT_THAT(game.takeLog(), IsEmpty());
+    EXPECT_THAT(game.tapAt(cell).wait(1).takeLog(), ElementsAre(StartsWith("SearchWord,")));
 }
 
 TEST(ChallengeGrid, ThePrinceFollowsADragWithinThePanel) {

@@ -129,13 +129,35 @@ TEST(Settings, HomeLeadsToTheTitleEvenWhenBackClosesThemOnTheWay) {
 }
 
 TEST(Settings, TheChallengeHasTheSameSwitchesAndNoWayToOtherLevels) {
-    Game game = Game::atLevel(100204);
-    uiManager().showDialogByName(screens::SettingDialog3);
-    game.wait(1).tap("SettingDialog3/CheckBox_music");
+    Game game = Game::atLevel(101001);
+    game.gotoSession(kType::kSession::kCalendar).wait(1).tap("CalendarLayer/Button_play").waitForSession();
+    game.closeDialogs().openSettings().tap("SettingDialog3/CheckBox_music");
     EXPECT_EQ(game.stored("music"), "close");
     EXPECT_FALSE(game.isVisible("SettingDialog3/Button_Language"));
     EXPECT_FALSE(game.isVisible("SettingDialog3/Button_chapter"));
     EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(Settings, HowToPlayLeavesOutTheDictionaryWhereThereIsNone) {
+    for (const auto& [language, pages] : {std::pair{Language::EN, 8}, {Language::FR, 7}}) {
+        Game game = inSettings({.language = language});
+        game.tap("Button_how_to_play").wait(1);
+        for (int page = 1; page < pages; ++page) {
+            EXPECT_FALSE(game.isVisible("HowToPlayDialog/Button_close1"));
+            game.tap("HowToPlayDialog/Button_right2").wait(1);
+        }
+        EXPECT_THAT(game.tap("HowToPlayDialog/Button_close1").wait(1).dialogs(),
+                    ElementsAre("SettingDialog2"));
+        EXPECT_THAT(game.missing(), IsEmpty());
+    }
+}
+
+TEST(Settings, TheLevelSelectClosesByItsCrossAtEveryShowing) {
+    Game game = inSettings();
+    for (int showing = 1; showing <= 2; ++showing) {
+        EXPECT_TRUE(game.tap("Button_chapter").wait(1).isOpen("SelectDialog"));
+        EXPECT_THAT(game.tap("SelectDialog/Button_close").wait(1).dialogs(), ElementsAre("SettingDialog2"));
+    }
 }
 
 void chooseLanguage(Game& game, const std::string& button) {

@@ -1,5 +1,7 @@
 #include "Picker.h"
+#include "engine/Node.h"
 #include "engine/SpriteFrames.h"
+#include "host/Picture.h"
 
 namespace glyphora {
 namespace {
@@ -91,6 +93,30 @@ TEST(ThemePicker, ThePlayersPictureGoesToTheTappedThemeAndOutlastsARestartAndABa
     EXPECT_TRUE(game.wait(2).isOpen("ThemeSelectDialog"));
     game.restart().resumeLevel();
     EXPECT_EQ(background(game), "upload_bg_image.txt");
+}
+
+TEST(ThemePicker, AVeryLargePhotoIsScaledDownAndStillCoversTheScreen) {
+    const pilot::TemporaryFolder files;
+    host::Picture{6000, 600, std::vector<platform::Color>(6000 * 600)}.savePng(files / "panorama.png");
+    Game game = Game::atLevel(kLevel, withTheme(1));
+    openPicker(game).tap("ThemeSelectSubItemNode[1]/Button_theme_2");
+    game.script().pickedImage = files / "panorama.png";
+    ASSERT_EQ(background(game.wait(2)), "upload_bg_image.txt");
+    EXPECT_LE(pilot::nodeAt("DesktopLayer/Sprite_bg").getContentSize().width, 2048);
+    EXPECT_NEAR(game.node("DesktopLayer/Sprite_bg").box.height, 1366, 1);
+}
+
+TEST(ThemePicker, ChoosesNothingForAnEarlyTapADragOrTheThemeInForce) {
+    Game game = Game::atLevel(kLevel, withTheme(5));
+    const std::string beach = themeRow(kBeachRow) + "/Button_theme_2";
+    const std::string spring = themeRow(kSpringRow) + "/Button_theme_2";
+    game.openSettings().tap("Button_theme").wait(0.45f).forgetEvents();
+    game.tap(spring).wait(1).tap(beach);
+    const platform::Vec2 start = game.node(spring).box.center();
+    game.stroke({start, start + platform::Vec2{30, 0}}).wait(1);
+    EXPECT_FALSE(game.isVisible("ThemeSelectSubItemNode"));
+    EXPECT_THAT(game.takeLog(), IsEmpty());
+    EXPECT_THAT(game.takeSounds(), ElementsAre("button1.mp3", "button1.mp3", "button1.mp3"));
 }
 
 }  // namespace
