@@ -14,16 +14,23 @@ constexpr Color kDimming{0, 0, 0, 128};
 /// The face of a side button lies above the middle of its picture.
 constexpr Vec2 kFaceOffset{0, 9};
 
-void cutCellHoles(engine::Node& holes) {
+/// Gives `parent` one node of that make over each hidden cell.
+void coverHiddenCells(engine::Node& parent, std::unique_ptr<engine::Node> (*make)()) {
     const AnswerGrid::HiddenCells cells = gamingManager().getAnswerNode()->getNodePosition();
-    auto& grid = holes.add<engine::Node>();
+    auto& grid = parent.add<engine::Node>();
     grid.setPosition({VisibleRect::width() / 2, VisibleRect::height() * kGridHeightShare});
     grid.setScale(cells.scale * getAdaptationScale());
-    for (const Vec2 position : cells.positions) {
-        auto& hole = grid.add<engine::Sprite>(themedFrame("theme_letter_bg06.png"));
-        hole.setName("Hole_cell");
-        hole.setPosition(position);
-    }
+    for (const Vec2 position : cells.positions) grid.addChild(make()).setPosition(position);
+}
+
+std::unique_ptr<engine::Node> makeCellHole() {
+    auto hole = std::make_unique<engine::Sprite>(themedFrame("theme_letter_bg06.png"));
+    hole->setName("Hole_cell");
+    return hole;
+}
+
+std::unique_ptr<engine::Node> makeCellLight() {
+    return engine::View::load("SuperHintCellView");
 }
 
 }  // namespace
@@ -50,7 +57,12 @@ void SuperHintButton::showMask() {
     _pClippingNode->add<engine::ColorLayer>(kDimming);
     auto& holes = _pClippingNode->add<engine::Holes>();
     cutButtonHole(holes);
-    cutCellHoles(holes);
+    coverHiddenCells(holes, makeCellHole);
+    coverHiddenCells(*_pClippingNode, makeCellLight);
+
+    engine::View& prompt = _pClippingNode->addChild(engine::View::load("SuperHintPromptView"));
+    prompt.setPosition(VisibleRect::center());
+    prompt.play("in");
 }
 
 void SuperHintButton::cutButtonHole(engine::Node& holes) const {

@@ -142,6 +142,15 @@ TEST(Introduction, OfTheFreeCoinsComesOnceInTheirLevel) {
     EXPECT_LT(x(), 100);
 }
 
+TEST(FreeCoinsButton, HidesNeitherTheGridNorTheCountUnderANotch) {
+    Game game = Game::atLevel(kLevel, {.coins = 99999, .model = {.frame = {630, 1366}, .safeTop = 60}});
+    const platform::Rect button = game.node("FreeNode/Image_bg").box;
+    for (const char* path : {"AnswerNode/Panel_bg", "Node_left_top/Text_coin_num", "Button_extra"}) {
+        EXPECT_FALSE(button.intersects(game.node(path).box)) << path;
+    }
+    EXPECT_TRUE(game.tap("FreeNode/Image_bg").isOpen("DailyFreeDialog"));
+}
+
 TEST(MenuButton, WearsItsDotUntilItIsUsed) {
     Game game = Game::atLevel(kLevel, {.stored = {{"menuButtonRedPointState", "yes"}}});
     EXPECT_TRUE(game.isVisible("Button_menu/RedPoint"));

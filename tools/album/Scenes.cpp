@@ -57,7 +57,7 @@ void playUpToAStroke(Game& game) {
 
 void splash(Sitting& sitting) {
     Game& game = sitting.boot(kFirstLevel);
-    game.waitUntil([&] { return game.isVisible("SplashLayer"); }).wait(0.9f);
+    game.waitUntil([&] { return game.isVisible("SplashLayer"); }).wait(1.5f);
     sitting.shoot();
 }
 
@@ -81,7 +81,7 @@ void curtains(Sitting& sitting) {
     for (const int theme : {1, 2}) {
         gamingManager().setCurThemeID(theme);
         closeCurtain(openCurtain);
-        game.wait(0.17f);
+        game.wait(theme == 1 ? 0.27f : 0.17f);
         sitting.shoot(std::to_string(theme));
         game.waitForSession();
     }
@@ -170,7 +170,8 @@ void slotMachine(Sitting& sitting) {
 }
 
 void jar(Sitting& sitting) {
-    Game& game = sitting.atLevel(kMiddleLevel, {.stored = {{"curExtraWordsCollectNum", "2"}}});
+    Game& game = sitting.atLevel(kMiddleLevel);
+    saveManager()._nCurExtraWordsCollectNum = 2;
     game.tap("Button_extra").wait(1).closeDialogs();
     open(game, screens::ExtraWordsDialog);
     sitting.shoot("filling");
@@ -261,10 +262,8 @@ void prompts(Sitting& sitting) {
 }
 
 void alerts(Sitting& sitting) {
-    Game& game = sitting.atLevel(kMiddleLevel, {.coins = 20});
-    game.tap("DesktopUILayer/Button_hint").wait(1);
-    sitting.shoot("short-of-coins");
-    game.closeDialogs().openSettings().tap("version").wait(1);
+    Game& game = sitting.atLevel(kMiddleLevel);
+    game.openSettings().tap("version").wait(1);
     sitting.shoot("version");
     game.script().loginResult = cst::LoginResult::kSuccess;
     game.tap("AlertDialog/Button_ok").wait(1).tap("Button_login").wait(1).tap("Button_logout").wait(1);

@@ -18,6 +18,8 @@ pilot::Game& Sitting::boot(int level, pilot::Player player) {
     player.language = _kLanguage;
     player.model = _model;
     player.coins = player.coins.value_or(kCoins);
+    // A new player is dealt a theme by chance.
+    player.stored.insert(player.stored.end(), {{"curThemeID", "1"}, {"hasRandomedTheme", "yes"}});
     return _game.emplace(pilot::Game::withFurthestLevel(player, level));
 }
 
