@@ -47,9 +47,15 @@ void beginStroke(Game& game) {
     game.touch(TouchPhase::kMoved, (tiles[tiles.size() - 2] + tiles.back()) * 0.5f).wait(0.5f);
 }
 
-void playUpToAStroke(Game& game) {
-    game.tap("DesktopUILayer/Button_hint").wait(2);
+/// Leaves cells of all three kinds in the grid.
+void playAWhile(Game& game) {
     findAWord(game);
+    findAWord(game);
+    game.tap("DesktopUILayer/Button_hint").wait(2);
+}
+
+void playUpToAStroke(Game& game) {
+    playAWhile(game);
     beginStroke(game);
 }
 
@@ -100,16 +106,15 @@ void board(Sitting& sitting) {
 
 void themes(Sitting& sitting) {
     Game& game = sitting.atLevel(kMiddleLevel);
-    game.tap("DesktopUILayer/Button_hint").wait(2);
-    findAWord(game);
+    playAWhile(game);
     for (const ThemeInfo& theme : tables().TableThemesInfo) {
         for (int background = 1; background <= theme.SettingBackgroudNumbers; ++background) {
             saveManager().saveCurrentThemeSubId(background);
             gamingManager().setCurThemeID(theme.ID);
-            game.wait(1);
+            game.wait(0.5f);
             beginStroke(game);
             sitting.shoot(fmt::format("{}-{}", theme.ID, background));
-            game.touch(TouchPhase::kCancelled, {}).wait(2);
+            game.touch(TouchPhase::kCancelled, {}).wait(1);
         }
     }
 }
@@ -137,6 +142,8 @@ void dictionary(Sitting& sitting) {
     findAWord(game);
     open(game, screens::EitherLookupDialog, {{words.front(), words.back()}});
     sitting.shoot("choice");
+    // Only English words have a page.
+    if (!gamingManager()._pDesktopLayer->getDicNode()) return;
     game.closeDialogs().tapCell(game.cells(CellState::kShow).front()).wait(1.5f);
     sitting.shoot("page");
 }
