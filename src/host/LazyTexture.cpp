@@ -63,7 +63,10 @@ void LazyTexture::startBand(std::launch policy) {
     const int rowsLeft = _nHeight - _nRowsSent;
     const int rows = _strPath.empty() ? rowsLeft : std::min(kPixelsPerBand / _nWidth, rowsLeft);
     _tBand.resize(static_cast<std::size_t>(rows) * _nWidth, Color{0, 0, 0, 0});
-    _decoded = std::async(policy, [this] {
+    const bool needsRoom = policy == std::launch::async && !_pTexture;
+    if (needsRoom) _room.emplace(bytes());
+    _decoded = std::async(policy, [this, needsRoom] {
+        if (needsRoom) _room->touch();
         if (_strPath.empty()) return true;
         if (!_reader) _reader.emplace(_strPath, _nWidth, _nHeight);
         return _reader->read(_tBand);
@@ -76,6 +79,7 @@ void LazyTexture::sendBand(SDL_Renderer* renderer) {
         if (!std::exchange(_bDamaged, true)) _diagnostics.print(_strPath + ": the picture is damaged");
     }
     if (!_pTexture) {
+        _room.reset();
         _pTexture =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _nWidth, _nHeight);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/HeapRoom.h"
 #include "host/PngReader.h"
 #include "platform/Canvas.h"
 #include "platform/Diagnostics.h"
@@ -51,6 +52,7 @@ private:
     /// The rows that are sent next. Without a file these are all of them.
     std::vector<platform::Color> _tBand;
     std::optional<PngReader> _reader;
+    std::optional<HeapRoom> _room;  ///< For the texture, until that is made.
     /// Whether the band was sound. Declared last, so that its thread ends before what it works on.
     std::future<bool> _decoded;
 };

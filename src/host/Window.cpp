@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +18,6 @@ using platform::Size;
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.9f;
 constexpr int kMinSide = 120;
-constexpr int kLargeBlockBytes = 1 << 20;
 
 Size fitted(Size shape, Size room) {
     const Size size = shape * std::min(room.width / shape.width, room.height / shape.height);
@@ -62,8 +60,6 @@ struct Window::Handles {
 
 Window::Window(Kind kind, Size frame) : _frame(frame) {
     setHints(kind);
-    // A software renderer keeps its textures on the heap, which would otherwise hold on to their room.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     _pHandles = std::make_unique<Handles>();
     if (!_pHandles->video.isRunning()) fail("there is no display to open a window on");
 
