@@ -13,6 +13,8 @@ constexpr float kSlop = 6;
 constexpr float kResistance = 0.35f;
 constexpr float kFastest = 6000;
 constexpr float kSlowest = 8;
+/// A touch on content that coasts faster only stops it.
+constexpr float kTooFastToTap = 150;
 // Rates of exponential decay, a second.
 constexpr float kVelocityMemory = 25;
 constexpr float kFriction = 2.6f;
@@ -120,6 +122,7 @@ void Scroller::step(float dt) {
     } else {
         coast(dt);
     }
+    _pInner->setChildrenTouchable(std::abs(_fVelocity) < kTooFastToTap);
 }
 
 void Scroller::coast(float dt) {

@@ -45,6 +45,19 @@ TEST_F(Scrolling, AFlingCoastsOnAndComesToRestWithinTheEnds) {
     EXPECT_EQ(list.getOffset(), 2000);
 }
 
+TEST_F(Scrolling, ATapOnACoastingListOnlyStopsIt) {
+    ScrollView& list = showList();
+    drag({0, 120});
+    wait(0.05f);
+    drag({0, 0}, 0.1f);
+    const float caught = list.getOffset();
+    wait(1);
+    EXPECT_EQ(list.getOffset(), caught);
+    EXPECT_EQ(log, Log{});
+    drag({0, 0}, 0.1f);
+    EXPECT_EQ(log, Log{"click"});
+}
+
 TEST_F(Scrolling, GoesToAPercentageFollowsTheWheelAndSurvivesShrinking) {
     ScrollView& list = showList();
     list.scrollToPercentVertical(130, 0.5f);
