@@ -81,8 +81,10 @@ add_custom_target(schemas DEPENDS ${schema_files})
 find_path(WORDNET data.noun PATHS /usr/share/wordnet REQUIRED)
 file(GLOB crosswords CONFIGURE_DEPENDS ${res}/data/Table*CrossSection*EN.json)
 set(dictionary ${GLYPHORA_RES_DIR}/data/DictionaryEN.tsv)
-add_custom_command(OUTPUT ${dictionary} DEPENDS dictionary_maker ${crosswords} COMMENT "Making the dictionary" VERBATIM
-                   COMMAND dictionary_maker ${WORDNET} ${dictionary} ${crosswords})
+set(small_words ${PROJECT_SOURCE_DIR}/tools/dictionary_maker/small-words.txt)
+add_custom_command(OUTPUT ${dictionary} DEPENDS dictionary_maker ${small_words} ${crosswords}
+                   COMMENT "Making the dictionary" VERBATIM
+                   COMMAND dictionary_maker ${WORDNET} ${small_words} ${dictionary} ${crosswords})
 list(APPEND resource_files ${dictionary})
 
 # Removing a source configures the build again, which is the moment to drop what was made from it.

@@ -28,6 +28,7 @@ protected:
 TEST_F(Dictionary, DefinesAnAnswerByItsBaseWordWithTheCommonestUseFirst) {
     EXPECT_THAT(page("C%41T"), HasSubstr("<h1>CAT</h1>\n<h2>noun</h2>\n<p>1. feline mammal"));
     EXPECT_THAT(page("CATS"), HasSubstr("</h1>\n<h2>noun (cat)</h2>\n<p>1. feline mammal"));
+    EXPECT_THAT(page("WHO"), HasSubstr("<h2>pronoun</h2>"));
     EXPECT_THAT(page("WAS"), HasSubstr("</h1>\n<h2>verb (be)</h2>"));
     EXPECT_THAT(page("HOPED"), AllOf(HasSubstr("verb (hope)"), Not(HasSubstr("(hop)"))));
     EXPECT_THAT(page("BED"), Not(HasSubstr("(be)")));
@@ -39,7 +40,7 @@ TEST_F(Dictionary, LeavesOutOffensiveSenses) {
 }
 
 TEST_F(Dictionary, SaysPlainlyThatAWordHasNoEntry) {
-    for (const char* word : {"WHO", "HIS", "", "%", "%zz", "cat%09cat"}) {
+    for (const char* word : {"QZX", "", "%", "%zz", "cat%09cat"}) {
         EXPECT_THAT(page(word), HasSubstr("no entry")) << word;
     }
     EXPECT_THAT(page("%3Cb%3E"), HasSubstr("<h1>&lt;b&gt;</h1>"));
