@@ -23,9 +23,10 @@ constexpr int kFirstLevel = 100101;
 constexpr int kLevelWithPackage = 100105;
 constexpr int kLevelWithRoll = 100405;
 /// Every control and the daily challenge are there by this level.
-constexpr int kMiddleLevel = 100608;
+constexpr int kMiddleLevel = 100714;
 constexpr int kLargeLevel = 120309;
 constexpr int kTutorialPages = 8;
+constexpr std::size_t kCurtains = 3;
 constexpr Vec2 kBesideEverything{10, 700};
 
 template <class Args>
@@ -68,9 +69,9 @@ void splash(Sitting& sitting) {
 }
 
 void title(Sitting& sitting) {
-    sitting.atTitle(kFirstLevel, {.stored = {{"mainLayerShowPrince", "false"}}});
+    sitting.atTitle(kFirstLevel, {.stored = {{"mainLayerShowPrince", "true"}}});
     sitting.shoot("new");
-    sitting.atTitle(kMiddleLevel, {.stored = {{"mainLayerShowPrince", "true"}}}).closeDialogs();
+    sitting.atTitle(kMiddleLevel, {.stored = {{"mainLayerShowPrince", "false"}}}).closeDialogs();
     sitting.shoot("later");
 }
 
@@ -84,12 +85,12 @@ void welcome(Sitting& sitting) {
 
 void curtains(Sitting& sitting) {
     Game& game = sitting.atLevel(kMiddleLevel);
-    for (const int theme : {1, 2}) {
-        gamingManager().setCurThemeID(theme);
+    // Which curtain comes is a matter of chance.
+    for (std::set<int> seen; seen.size() < kCurtains; game.waitForSession()) {
         closeCurtain(openCurtain);
-        game.wait(theme == 1 ? 0.27f : 0.17f);
-        sitting.shoot(std::to_string(theme));
-        game.waitForSession();
+        game.wait(0.15f);
+        const int curtain = saveManager()._lastRandomNum;
+        if (seen.insert(curtain).second) sitting.shoot(std::to_string(curtain));
     }
 }
 
