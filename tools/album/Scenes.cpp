@@ -71,7 +71,7 @@ void splash(Sitting& sitting) {
 void title(Sitting& sitting) {
     sitting.atTitle(kFirstLevel, {.stored = {{"mainLayerShowPrince", "true"}}});
     sitting.shoot("new");
-    sitting.atTitle(kMiddleLevel, {.stored = {{"mainLayerShowPrince", "false"}}}).closeDialogs();
+    sitting.atTitle(kMiddleLevel, {.stored = {{"mainLayerShowPrince", "false"}}}).closeDialogs().wait(0.6f);
     sitting.shoot("later");
 }
 
