@@ -6,8 +6,14 @@
 
 namespace glyphora {
 
+struct DebugLayerViewCsb : Csb {
+    using Csb::Csb;
+
+    Handle<engine::Button> Button_enter = child("Button_enter");
+};
+
 /// The screen of the debug session, on which a developer tries out the dictionary panel.
-class DebugLayer : public WithView<Layer> {
+class DebugLayer : public WithView<Layer, DebugLayerViewCsb> {
 public:
     DebugLayer() : WithView("DebugLayer") {}
 
@@ -15,8 +21,7 @@ private:
     void initContrl() override {
         if (!isMobilePlatform()) return;
         const Handle<DictionaryNode> dictionary = addChild(create<DictionaryNode>());
-        const Handle<engine::Button> enter = view().child("Button_enter");
-        enter->onClick([dictionary] { dictionary->lookUpWord("summer"); });
+        view().Button_enter->onClick([dictionary] { dictionary->lookUpWord("summer"); });
     }
 };
 

@@ -27,13 +27,10 @@ Handle<Interface> showAs(ScreenName<Layer> name) {
 }
 
 void showTutorialIfDue() {
-    const std::vector<HowToPlayInfo>& rows = tableHowToPlay();
-    const int position = saveManager()._nCurHowID;
-    if (position < 1 || position > std::ssize(rows)) return;
-    const HowToPlayInfo& row = rows[position - 1];
-    if (!row.ShowWhenEnterGameRightNow || row.SectionID != gamingManager()._pSectionInfo->ID) return;
-    if (contains(row.PageIndexes, kMenuPage)) saveManager().saveMenuButtonRedPointState(true);
-    uiManager().showDialogByName(screens::HowToPlayDialog, {row.PageIndexes});
+    const HowToPlayInfo* row = tutorialDueAt(gamingManager()._pSectionInfo->ID);
+    if (!row || !row->ShowWhenEnterGameRightNow) return;
+    if (contains(row->PageIndexes, kMenuPage)) saveManager().saveMenuButtonRedPointState(true);
+    uiManager().showDialogByName(screens::HowToPlayDialog, {row->PageIndexes});
 }
 
 /// The level-clear dialog activates the bonus at its level. This catches the players who are past that.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/ThemeArt.h"
 #include "core/Helpers.h"
 #include "data/ThemeInfo.h"
 #include "engine/Files.h"
@@ -16,7 +17,6 @@
 namespace glyphora {
 namespace {
 
-constexpr int kNightThemeID = 7;
 constexpr float kMeteorFlightTime = 3;
 /// In screen heights, along each axis.
 constexpr float kMeteorFlight = 1.5f;

@@ -4,8 +4,11 @@
 
 #include "engine/Node.h"
 
-// The themed pictures and effects that wheel, preview and grid have in common.
+// The themed pictures and effects that wheel, preview, grid and controls have in common.
 namespace glyphora {
+
+/// The one theme with a meteor and drifting stars.
+inline constexpr int kNightThemeID = 7;
 
 std::string glyphFrame(int themeID, const std::string& letter);
 

@@ -109,7 +109,7 @@ void AnswerPrinceNode::storeHints(const std::vector<std::string>& cellKeys) {
 }
 
 bool AnswerPrinceNode::recognisesExtraWords() const {
-    return saveManager()._nSectionID >= forLibrary(tableConstant().CONST_EXTRA_WORD_ACTIVED_SECTION_ID);
+    return areExtraWordsUnlocked();
 }
 
 void AnswerPrinceNode::onAnswerFound(int combo) {

@@ -39,15 +39,15 @@ const Picture kPictures[] = {
 
 void HowToPlayDialog::initView() {
     setPictures();
-    if (_tPages.empty()) {
-        for (int panel = 1; panel <= kPanelCount; ++panel) _tPages.push_back(panel);
+    if (_tPanels.empty()) {
+        for (int panel = 1; panel <= kPanelCount; ++panel) _tPanels.push_back(panel);
     } else {
         saveManager().saveCurHowIDAdd();
     }
-    if (!contains(_tPages, 1)) view().play("arrow", true);
+    if (!contains(_tPanels, 1)) view().play("arrow", true);
 
     std::vector<engine::Node*> panels;
-    for (const int number : _tPages) panels.push_back(view().panel(number).get());
+    for (const int number : _tPanels) panels.push_back(view().panel(number).get());
     view().PageView->setPages(panels);
     layOutPoints();
     refreshPage();

@@ -30,7 +30,7 @@ struct HowToPlayDialogViewCsb : Csb {
 class HowToPlayDialog : public WithView<Dialog, HowToPlayDialogViewCsb> {
 public:
     explicit HowToPlayDialog(HowToPlayDialogArgs args)
-        : WithView("HowToPlayDialog"), _tPages(std::move(args.pagesIndexes)) {}
+        : WithView("HowToPlayDialog"), _tPanels(std::move(args.pagesIndexes)) {}
 
 private:
     void initView() override;
@@ -40,7 +40,7 @@ private:
     void turnTo(int index);
     void refreshPage();
 
-    std::vector<int> _tPages;  ///< The panels' numbers, in showing order.
+    std::vector<int> _tPanels;  ///< The panels' numbers, in showing order.
 };
 
 }  // namespace glyphora

@@ -23,7 +23,7 @@ void SplashLayer::initData() {
 void SplashLayer::initView() {
     view()._pLoading->setSpriteFrame("SplashLayerViewRes1/loading_" + std::string(flagOf(currentLibrary())) +
                                      ".png");
-    engine::Sprite& cover = *view().fengmian_001;
+    engine::Sprite& cover = *view()._pFengmian;
     cover.setScale(kCoverOverhang * VisibleRect::width() / cover.getContentSize().width);
     add<engine::ColorLayer>(Color{0, 0, 0})
         .runAction(act::sequence(

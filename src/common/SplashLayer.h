@@ -8,7 +8,7 @@ namespace glyphora {
 struct SplashLayerViewCsb : Csb {
     using Csb::Csb;
 
-    Handle<engine::Sprite> fengmian_001 = child("fengmian_001");
+    Handle<engine::Sprite> _pFengmian = child("fengmian_001");
     Handle<engine::Sprite> _pLoading = child("loading_EN_2");
 };
 

@@ -33,7 +33,6 @@ public:
     /// Loops one of the theme's pieces, unless that is the current music already.
     void playThemeMusic(int themeID);
     void stopMusic();
-    const std::string& getCurMusicName() const { return _strCurMusicName; }
 
     /// Gives no id when nothing was played.
     EffectID playEffect(std::string_view name, bool loop = false);

@@ -13,22 +13,12 @@ namespace kType {
 /// The phase of the level being played.
 enum class kMoment { kNone, kGame, kEnd };
 enum class kMode { kNone, kNormal, kChallenge };
-enum class kSmallChallenge {
-    kNone,
-    kStarChallenge,
-    kTimeLimitedChallenge,
-    kEndlessChallenge,
-    kLetterLimitedChallenge,
-    kRelationalChallenge,
-};
-/// Which answer set of a level is in play.
-enum class kQuantum { kNone, kBase, kSpecial };
 enum class kSession { kNone, kDebug, kSplash, kMain, kGaming, kCalendar };
 enum class kFinance { kCoin, kStar };
 enum class kStateMachine { kNone, kLetterStateMachine, kLineStateMachine };
 
 namespace kState {
-enum class kLetter { kNone, kAppear, kIdle, kOperate, kConnect, kError, kCorrect, kDisappear, kSpecial };
+enum class kLetter { kNone, kAppear, kIdle, kOperate, kConnect, kError, kCorrect, kDisappear };
 enum class kLine { kNone, kIdle, kOperate, kConnect };
 }  // namespace kState
 
@@ -134,22 +124,17 @@ struct ChapterSectionIDs {
     bool isHidden() const { return chapterID == nHiddenLevelChapterID; }
 };
 
-inline constexpr int nTimeLineActionTag = 1000;
 inline constexpr int nLetterScaleBigActionTag = 1001;
 inline constexpr int nLetterScaleSmallActionTag = 1002;
 inline constexpr int nHeartBeatActionTag = 1005;
 inline constexpr int nExtraWordFlashActionTag = 1006;
 
 inline constexpr platform::Color cNoticeColor{246, 233, 158};
-inline constexpr platform::Color cBlack4{0, 0, 0, 64};
 inline constexpr platform::Color cBrown4{78, 78, 78, 255};
 
 inline constexpr const char* strTitleFontName = "btansz.ttf";
 inline constexpr const char* strTextFontName = "smwz.ttf";
 inline constexpr const char* strButtonTextAndNumFontName = "btansz.ttf";
-
-/// A pressed button shrinks by a tenth.
-inline constexpr float nButtonZoomScale = -0.1f;
 
 /// January is at 0.
 inline constexpr std::array<std::string_view, 12> tStrMonth{"January",   "February", "March",    "April",

@@ -91,10 +91,6 @@ public:
     void addStateMachine(kType::kStateMachine type, std::unique_ptr<AnyStateMachine> machine) {
         _tStateMachines.try_emplace(type, std::move(machine));
     }
-    AnyStateMachine* getStateMachineByTypeID(kType::kStateMachine type) const {
-        const auto found = _tStateMachines.find(type);
-        return found == _tStateMachines.end() ? nullptr : found->second.get();
-    }
 
     void procAllStateMachines(float dt) {
         for (const auto& [type, machine] : _tStateMachines) machine->update(dt);

@@ -169,20 +169,12 @@ Action scaleBy(float seconds, float factor, Ease curve) {
                   [factor](Vec2 from) { return from * factor; });
 }
 
-Action rotateTo(float seconds, float degrees, Ease curve) {
-    return change(seconds, curve, &Node::getRotation, &Node::setRotation, to(degrees));
-}
-
 Action rotateBy(float seconds, float degrees, Ease curve) {
     return change(seconds, curve, &Node::getRotation, &Node::setRotation, by(degrees));
 }
 
 Action fadeTo(float seconds, float opacity, Ease curve) {
     return change(seconds, curve, &Node::getOpacity, &Node::setOpacity, to(opacity));
-}
-
-Action fadeBy(float seconds, float opacity, Ease curve) {
-    return change(seconds, curve, &Node::getOpacity, &Node::setOpacity, by(opacity));
 }
 
 Action fadeIn(float seconds, Ease curve) {

@@ -41,10 +41,8 @@ Action moveBy(float seconds, Vec2 offset, Ease curve = Ease::kLinear);
 Action scaleTo(float seconds, float scale, Ease curve = Ease::kLinear);
 Action scaleTo(float seconds, Vec2 scale, Ease curve = Ease::kLinear);
 Action scaleBy(float seconds, float factor, Ease curve = Ease::kLinear);
-Action rotateTo(float seconds, float degrees, Ease curve = Ease::kLinear);
 Action rotateBy(float seconds, float degrees, Ease curve = Ease::kLinear);
 Action fadeTo(float seconds, float opacity, Ease curve = Ease::kLinear);
-Action fadeBy(float seconds, float opacity, Ease curve = Ease::kLinear);
 Action fadeIn(float seconds, Ease curve = Ease::kLinear);
 Action fadeOut(float seconds, Ease curve = Ease::kLinear);
 /// Calls `apply` every frame with the eased share of the way, last with exactly 1.

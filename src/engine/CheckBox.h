@@ -9,7 +9,6 @@ class CheckBox : public Widget {
 public:
     CheckBox() { setTouchEnabled(true); }
 
-    bool isSelected() const { return _bSelected; }
     /// Does not call the handler.
     void setSelected(bool selected);
     void onChange(std::function<void(bool selected)> handler) { _funcChanged = std::move(handler); }

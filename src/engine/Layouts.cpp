@@ -6,7 +6,6 @@
 #include "engine/Button.h"
 #include "engine/CheckBox.h"
 #include "engine/ColorLayer.h"
-#include "engine/Curve.h"
 #include "engine/Files.h"
 #include "engine/LoadingBar.h"
 #include "engine/Mask.h"
@@ -28,16 +27,15 @@ std::unique_ptr<Node> make() {
 }
 
 constexpr std::pair<std::string_view, std::unique_ptr<Node> (*)()> kNodeKinds[] = {
-    {"node", make<Node>},         {"sprite", make<Sprite>},
-    {"color", make<ColorLayer>},  {"image", make<Widget>},
-    {"panel", make<Widget>},      {"text", make<Text>},
-    {"button", make<Button>},     {"checkbox", make<CheckBox>},
-    {"bar", make<LoadingBar>},    {"radial", make<RadialProgress>},
-    {"curve", make<Curve>},       {"mask", make<Mask>},
-    {"holes", make<Holes>},       {"particles", make<Particles>},
-    {"skeleton", make<Skeleton>}, {"scroll", make<ScrollView>},
-    {"pages", make<PageView>},    {"field", make<TextField>},
-    {"web", make<WebView>},
+    {"node", make<Node>},           {"sprite", make<Sprite>},
+    {"color", make<ColorLayer>},    {"image", make<Widget>},
+    {"panel", make<Widget>},        {"text", make<Text>},
+    {"button", make<Button>},       {"checkbox", make<CheckBox>},
+    {"bar", make<LoadingBar>},      {"radial", make<RadialProgress>},
+    {"mask", make<Mask>},           {"holes", make<Holes>},
+    {"particles", make<Particles>}, {"skeleton", make<Skeleton>},
+    {"scroll", make<ScrollView>},   {"pages", make<PageView>},
+    {"field", make<TextField>},     {"web", make<WebView>},
 };
 
 std::unique_ptr<Node> makeNode(const Element& element) {

@@ -53,7 +53,6 @@ public:
 
     const std::string& getName() const { return _strName; }
     void setName(std::string name) { _strName = std::move(name); }
-    int getLocalZOrder() const { return _nZOrder; }
     void setLocalZOrder(int z);
 
     // Place and look
@@ -62,7 +61,6 @@ public:
     void setPositionX(float x) { _position.x = x; }
     void setPositionY(float y) { _position.y = y; }
     /// The share of the content that sits at the position and that the node turns about. Default: the middle.
-    Vec2 getAnchorPoint() const { return _anchor; }
     void setAnchorPoint(Vec2 anchor) { _anchor = anchor; }
     Size getContentSize() const { return _size; }
     virtual void setContentSize(Size size) { _size = size; }
@@ -75,7 +73,6 @@ public:
     /// From 0 to 255.
     float getOpacity() const { return _fOpacity; }
     void setOpacity(float opacity) { _fOpacity = opacity; }
-    Color getColor() const { return _color; }
     void setColor(Color color) { _color = color; }
     /// The node and its children add their light to what lies behind.
     void setAdditive(bool additive) { _bAdditive = additive; }

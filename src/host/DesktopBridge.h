@@ -23,7 +23,7 @@ public:
     bool isShowingVideo() const;
 
     std::string getDeviceID() const override { return _strDeviceID; }
-    cst::NetworkType getNetWorkTypeContent() const override { return cst::NetworkType::kWifi; }
+    cst::kNetWorkType getNetWorkTypeContent() const override { return cst::kNetWorkType::netWIFI; }
     void openURL(const std::string& url) override;
     bool getRewardVideoLoadOK(int) const override { return true; }
     void showRewardVideo(int slot) override;

@@ -1,9 +1,9 @@
 #include "hud/CheatButton.h"
 
+#include "core/AudioManager.h"
 #include "core/BuildSettings.h"
 #include "level/GamingManager.h"
 #include "player/Library.h"
-#include "player/SaveManager.h"
 
 namespace glyphora {
 namespace {
@@ -13,8 +13,7 @@ void findEveryWord() {
     const SectionInfo& level = *gaming._pSectionInfo;
     AnswerGrid& grid = *gaming.getAnswerNode();
     // In a challenge an extra word costs a life until the jar is unlocked.
-    if (!gaming.isChallenge() ||
-        saveManager()._nSectionID >= forLibrary(tableConstant().CONST_EXTRA_WORD_ACTIVED_SECTION_ID)) {
+    if (!gaming.isChallenge() || areExtraWordsUnlocked()) {
         for (const std::string& word : level.ExtraWords) grid.checkAnswer(word);
     }
     if (const CrossSectionInfo* crossword = findCrossword(gaming._kMode, level.ID)) {

@@ -1,5 +1,6 @@
 #include "hud/ControlsTheme.h"
 
+#include "board/ThemeArt.h"
 #include "data/Tables.h"
 #include "engine/Files.h"
 #include "level/GamingManager.h"
@@ -8,7 +9,6 @@
 namespace glyphora {
 namespace {
 
-constexpr int kStarryNightTheme = 7;
 constexpr const char* kStarryNightParticles = "ParticleLeavesTheme7.plist";
 constexpr int kAboveAllGroups = 9999999;
 
@@ -79,7 +79,7 @@ void layOutRoundButtons(ControlsView& view, const ThemeUIInfo& layout) {
 
 void applyParticles(engine::Particles& stars) {
     stars.stopSystem();
-    if (gamingManager().effectiveThemeID() == kStarryNightTheme &&
+    if (gamingManager().effectiveThemeID() == kNightThemeID &&
         engine::Files::getInstance().exists(kStarryNightParticles)) {
         stars.load(kStarryNightParticles);
     }

@@ -126,11 +126,11 @@ void DesktopUILayer::showLuckyBox() {
 }
 
 bool DesktopUILayer::isSuperHintMaskShowed() const {
-    return _pMembers->superHint.isMaskShowed();
+    return _pMembers->superHint.isSuperHintMaskShowed();
 }
 
 void DesktopUILayer::hideSuperHintMask() {
-    _pMembers->superHint.hideMask();
+    _pMembers->superHint.hideSuperHintMask();
 }
 
 }  // namespace glyphora

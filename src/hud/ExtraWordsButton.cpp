@@ -1,5 +1,6 @@
 #include "hud/ExtraWordsButton.h"
 
+#include "board/ThemeArt.h"
 #include "core/Text.h"
 #include "hud/ControlsTheme.h"
 #include "level/GamingManager.h"
@@ -29,7 +30,7 @@ bool isJarFull() {
 
 std::unique_ptr<engine::Sprite> makeTile(const std::string& letter) {
     auto tile = std::make_unique<engine::Sprite>(themedFrame("theme_letter_bg04.png"));
-    tile->add<engine::Sprite>(themedFrame("theme_icon_letter_" + letter + "_001.png"))
+    tile->add<engine::Sprite>(glyphFrame(gamingManager().effectiveThemeID(), letter))
         .setPosition(tile->getContentSize().middle());
     tile->setScale(kTileScale);
     tile->setAnchorPoint({0, 0.5f});
@@ -57,11 +58,11 @@ ExtraWordsButton::ExtraWordsButton(ControlsView& view, ControlGate& gate)
     : _gate(gate), _pButton(view._pButtonExtra) {
     _pButton->setVisible(saveManager()._strExtraWordsActivedState &&
                          !gamingManager()._pSectionInfo->ExtraWords.empty());
-    gate.guard(*_pButton, [this] { openJar(); });
+    gate.guard(*_pButton, [this] { onButtonExtraClicked(); });
     checkEffect();
 }
 
-void ExtraWordsButton::openJar() {
+void ExtraWordsButton::onButtonExtraClicked() {
     uiManager().showDialogByName(screens::ExtraWordsDialog);
     if (!std::exchange(_bIsFirstOpenExtraWords, false)) return;
     _pButton->runAfter(kWordListDelay, [this] {

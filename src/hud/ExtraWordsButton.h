@@ -19,7 +19,7 @@ public:
     void refreshTheme();
 
 private:
-    void openJar();
+    void onButtonExtraClicked();
     void playHighlight();
 
     const ControlGate& _gate;

@@ -9,7 +9,7 @@
 namespace glyphora {
 namespace {
 
-void offerVideo() {
+void onButtonFreeHintClicked() {
     cst::helpFunc().trackEventCust("clickFreeHint", "click", "freehint", "1");
     if (saveManager().isFreeHintsUseUp()) {
         uiManager().showDialogByName(screens::FreeHintUseUpDialog);
@@ -25,7 +25,7 @@ void offerVideo() {
 FreeHintButton::FreeHintButton(ControlsView& view, ControlGate& gate) : _pButton(view._pButtonFreeHint) {
     _pButton->setVisible(saveManager()._nSectionID >=
                          forLibrary(tableConstant().CONST_FREE_HINT_ACTIVED_SECTION_ID));
-    gate.guard(*_pButton, offerVideo);
+    gate.guard(*_pButton, onButtonFreeHintClicked);
 }
 
 void FreeHintButton::addFreehintVedioOverCount() {

@@ -6,10 +6,12 @@
 namespace glyphora {
 
 GiftBox::GiftBox(ControlsView& view, ControlGate& gate) : _view(view) {
-    gate.guard(*_view._pButtonGiftBox, [this] {
-        uiManager().showDialogByName(screens::StuckRewardLayer);
-        _view._pNodeLeft1->setVisible(false);
-    });
+    gate.guard(*_view._pButtonGiftBox, [this] { onButtonGiftBoxClicked(); });
+}
+
+void GiftBox::onButtonGiftBoxClicked() {
+    uiManager().showDialogByName(screens::StuckRewardLayer);
+    _view._pNodeLeft1->setVisible(false);
 }
 
 void GiftBox::show() {

@@ -14,6 +14,8 @@ public:
     void show();
 
 private:
+    void onButtonGiftBoxClicked();
+
     ControlsView& _view;
 };
 

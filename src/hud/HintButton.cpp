@@ -23,7 +23,7 @@ constexpr int kLastSecondOfMinute = 59;
 
 HintButton::HintButton(ControlsView& view, ControlGate& gate) : _view(view) {
     _view._pButtonHint->setVisible(saveManager()._strHintActivedState);
-    gate.guard(*_view._pButtonHint, [this] { buyHint(); });
+    gate.guard(*_view._pButtonHint, [this] { onButtonHintClicked(); });
     lookUpDiscount();
     showPrice();
 }
@@ -65,7 +65,7 @@ int HintButton::price() const {
     return static_cast<int>(std::lround(tableConstant().CONST_HINT_COIN_COST * _fHintDiscount));
 }
 
-void HintButton::buyHint() {
+void HintButton::onButtonHintClicked() {
     if (_nHintTouchInterval + engine::kTimeTolerance < _nHintTouchIntervalMax) return;
     const int cost = price();
     if (!financeManager().isEnoughForCost(kType::kFinance::kCoin, cost)) return;

@@ -19,7 +19,7 @@ private:
     void lookUpDiscount();
     void showPrice();
     int price() const;
-    void buyHint();
+    void onButtonHintClicked();
 
     ControlsView& _view;
     float _nHintTouchInterval = 0;  ///< Seconds since the level's start or the last hint.

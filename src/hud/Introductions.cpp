@@ -13,8 +13,7 @@ namespace {
 constexpr float kEffectExitSeconds = 1;
 
 void showWaitingTutorial() {
-    const HowToPlayInfo* row = rowAt(tableHowToPlay(), saveManager()._nCurHowID);
-    if (row && row->SectionID == gamingManager()._pSectionInfo->ID) {
+    if (const HowToPlayInfo* row = tutorialDueAt(gamingManager()._pSectionInfo->ID)) {
         uiManager().showDialogByName(screens::HowToPlayDialog, {row->PageIndexes});
     }
 }

@@ -25,7 +25,7 @@ std::string levelTitle() {
 
 MenuButton::MenuButton(ControlsView& view, ControlGate& gate) : _pButton(view._pButtonMenu) {
     view._pTextTitle->setString(levelTitle());
-    gate.guard(*_pButton, [this] { openSettings(); });
+    gate.guard(*_pButton, [this] { onButtonMenuClicked(); });
     if (saveManager().getMenuButtonRedPointState()) showRedPoint();
 }
 
@@ -39,7 +39,7 @@ void MenuButton::refreshTheme() {
     if (_pSpriteRedPoint) place(*_pSpriteRedPoint, themeLayout().redPoint);
 }
 
-void MenuButton::openSettings() {
+void MenuButton::onButtonMenuClicked() {
     uiManager().showDialogByName(gamingManager().isChallenge() ? screens::SettingDialog3
                                                                : screens::SettingDialog2);
     if (!_pSpriteRedPoint) return;

@@ -15,7 +15,7 @@ public:
 
 private:
     void showRedPoint();
-    void openSettings();
+    void onButtonMenuClicked();
 
     Handle<engine::Button> _pButton;
     Handle<engine::Node> _pSpriteRedPoint;

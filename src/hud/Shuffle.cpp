@@ -24,13 +24,13 @@ void shuffleWheel() {
 }  // namespace
 
 Shuffle::Shuffle(ControlsView& view, ControlGate& gate) : _gate(gate) {
-    gate.guard(*view._pButtonRandom, [this] { onButtonClicked(); });
+    gate.guard(*view._pButtonRandom, [this] { onButtonRandomClicked(); });
 }
 
-void Shuffle::onButtonClicked() {
+void Shuffle::onButtonRandomClicked() {
     constexpr auto kPlacement = kType::kADSPosition::shuffleCount;
-    if (++_nRandomCount >= saveManager()._ADSInfo->number(kPlacement)) {
-        _nRandomCount = 0;
+    if (++_pRandomCount >= saveManager()._ADSInfo->number(kPlacement)) {
+        _pRandomCount = 0;
         showInterADSShufle(InterstitialChannel::kShuffle, kPlacement);
     }
     shuffleWheel();

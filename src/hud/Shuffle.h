@@ -16,11 +16,11 @@ public:
     void onAcceleration(platform::Acceleration sample);
 
 private:
-    void onButtonClicked();
+    void onButtonRandomClicked();
     void onShake();
 
     const ControlGate& _gate;
-    int _nRandomCount = 0;  ///< Uses of the button since it last asked for an interstitial.
+    int _pRandomCount = 0;  ///< Uses of the button since it last asked for an interstitial.
     std::optional<platform::Acceleration> _previousSample;
     std::int64_t _nLastShakeTime = 0;
 };

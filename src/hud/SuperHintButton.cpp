@@ -40,18 +40,18 @@ SuperHintButton::SuperHintButton(engine::Node& layer, ControlsView& view, Contro
     _view._pButtonMagic->setVisible(saveManager()._strSuperHintActivedState);
     _view._pButtonMagicTextName->setString(std::to_string(tableConstant().CONST_SUPER_HINT_COIN_COST));
     gate.guard(
-        *_view._pButtonMagic, [this] { toggleMask(); }, ControlGate::UnderMask::kOpen);
+        *_view._pButtonMagic, [this] { onButtonMagicClicked(); }, ControlGate::UnderMask::kOpen);
 }
 
-void SuperHintButton::toggleMask() {
-    if (isMaskShowed()) return hideMask();
+void SuperHintButton::onButtonMagicClicked() {
+    if (isSuperHintMaskShowed()) return hideSuperHintMask();
     if (financeManager().isEnoughForCost(kType::kFinance::kCoin,
                                          tableConstant().CONST_SUPER_HINT_COIN_COST)) {
-        showMask();
+        showSuperHintMask();
     }
 }
 
-void SuperHintButton::showMask() {
+void SuperHintButton::showSuperHintMask() {
     _pClippingNode = _layer.add<engine::Mask>();
     _pClippingNode->setName("SuperHintMask");
     _pClippingNode->add<engine::ColorLayer>(kDimming);
@@ -73,7 +73,7 @@ void SuperHintButton::cutButtonHole(engine::Node& holes) const {
     hole.setScale(_view._pNodeLeft->getScale());
 }
 
-void SuperHintButton::hideMask() {
+void SuperHintButton::hideSuperHintMask() {
     if (_pClippingNode) _pClippingNode->removeFromParent();
 }
 

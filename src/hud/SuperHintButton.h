@@ -11,12 +11,12 @@ class SuperHintButton {
 public:
     SuperHintButton(engine::Node& layer, ControlsView& view, ControlGate& gate);
 
-    bool isMaskShowed() const { return static_cast<bool>(_pClippingNode); }
-    void hideMask();
+    bool isSuperHintMaskShowed() const { return static_cast<bool>(_pClippingNode); }
+    void hideSuperHintMask();
 
 private:
-    void toggleMask();
-    void showMask();
+    void onButtonMagicClicked();
+    void showSuperHintMask();
     void cutButtonHole(engine::Node& holes) const;
 
     engine::Node& _layer;

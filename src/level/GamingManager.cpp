@@ -26,7 +26,6 @@ int puzzleNumber(int sectionID) {
 void GamingManager::initData(const ChapterSectionIDs& level) {
     _kMode = level.mode;
     _pSectionInfo = findLevel(level.mode, level.sectionID);
-    if (isChallenge()) _kSmallChallenge = kType::kSmallChallenge::kStarChallenge;
     _fStartTime = deviceTime();
     EventLog::getInstance().postStartSection();
     checkBannerADSDisplayState();
@@ -41,7 +40,6 @@ void GamingManager::clearCache() {
     _pSectionInfo = nullptr;
     _kMode = kMode::kNone;
     _kMoment = kType::kMoment::kNone;
-    _kSmallChallenge = kType::kSmallChallenge::kNone;
     _pDesktopLayer = nullptr;
     _pDesktopUILayer = nullptr;
     _fStartTime = 0;
@@ -100,14 +98,6 @@ std::optional<ChapterSectionIDs> GamingManager::getCurChallengeNextChapterSectio
     std::erase_if(candidates, [this](int id) { return puzzleNumber(id) == puzzleNumber(_pSectionInfo->ID); });
     if (candidates.empty()) return std::nullopt;
     return ChapterSectionIDs{_kMode, next->ID, randomItem(candidates)};
-}
-
-std::optional<ChapterSectionIDs> GamingManager::getLastChapterSectionIDs() {
-    const SectionInfo* furthest = &saveManager().getFurthestLevel();
-    if (furthest == &*tableNormalModeSection().begin()) return std::nullopt;
-    // The table's rows lie in play order.
-    const SectionInfo& before = *(furthest - 1);
-    return ChapterSectionIDs{kMode::kNormal, before.ChapterID, before.ID};
 }
 
 void GamingManager::toCurNextSection() {

@@ -23,7 +23,6 @@ public:
     const SectionInfo* _pSectionInfo = nullptr;  ///< Null outside a level.
     kType::kMode _kMode = kType::kMode::kNone;
     kType::kMoment _kMoment = kType::kMoment::kNone;
-    kType::kSmallChallenge _kSmallChallenge = kType::kSmallChallenge::kNone;
     engine::Handle<Board> _pDesktopLayer;
     engine::Handle<Controls> _pDesktopUILayer;
     std::int64_t _fStartTime = 0;  ///< By the device's clock.
@@ -50,8 +49,6 @@ public:
     std::optional<ChapterSectionIDs> getCurNextChapterSectionIDs() const;
     /// A level of the next difficulty, drawn anew by every call. Nothing after the last difficulty.
     std::optional<ChapterSectionIDs> getCurChallengeNextChapterSectionIDs() const;
-    /// The level before the furthest one. Nothing while the furthest is the very first.
-    static std::optional<ChapterSectionIDs> getLastChapterSectionIDs();
     /// Leaves the finished level for whatever follows it. For use behind the closed curtain.
     void toCurNextSection();
 

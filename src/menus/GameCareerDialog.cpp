@@ -5,8 +5,6 @@
 #include "core/AudioManager.h"
 #include "core/Log.h"
 #include "menus/GameCareerItemNode.h"
-#include "platform/HelpFunc.h"
-#include "platform/Services.h"
 #include "player/ScreenFit.h"
 
 namespace glyphora {
@@ -57,7 +55,7 @@ void GameCareerDialog::fitToScreen() {
     view().ScrollView->setContentSize({size.width, size.height / scale});
     view().Node_1->setPositionY((size.height / scale - size.height) / 4);
     view().Button_close->setPositionX(view().Button_close->getPosition().x * (1 + scale) / 2);
-    view().guanka_bg->setPositionY(view().guanka_bg->getPosition().y - 1.05f * cst::helpFunc().getSafeTop());
+    view().guanka_bg->setPositionY(view().guanka_bg->getPosition().y - getNotchDrop());
 }
 
 void GameCareerDialog::initContrl() {

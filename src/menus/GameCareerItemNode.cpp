@@ -16,8 +16,7 @@ constexpr std::string_view kNumberedBadge = "b";
 }  // namespace
 
 void GameCareerCoinItemNode::initView() {
-    const Handle<engine::Text> amount = view().child("coin_num");
-    amount->setString(std::to_string(_nCoin));
+    view().coin_num->setString(std::to_string(_nCoin));
     view().play("born");
 }
 

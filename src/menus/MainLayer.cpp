@@ -39,13 +39,13 @@ void recordVersion() {
 /// The furthest level or, past the library's last, a hidden one.
 ChapterSectionIDs takeNextLevel() {
     SaveManager& save = saveManager();
-    if (save._nHiddenMode) return {kType::kMode::kNormal, save._nCurChapterID, save._nCurSectionID};
-    if (const auto hidden = save._strPassAllChapterSections ? randomHiddenLevel() : std::nullopt) {
+    const bool needsHiddenLevel = save._strPassAllChapterSections && !save._nHiddenMode;
+    if (const auto hidden = needsHiddenLevel ? randomHiddenLevel() : std::nullopt) {
         save.saveHiddenLevelSection(*hidden);
         save.cleanInfos(true);
         return *hidden;
     }
-    return {kType::kMode::kNormal, save._nChapterID, save._nSectionID};
+    return save.getLevelToResume();
 }
 
 void startGame(kSession kind) {
@@ -59,7 +59,7 @@ void leaveFor(kSession kind) {
         saveManager().saveCurThemeIDFormAdset(cst::helpFunc().getAppsflyerAdset());
     }
     startGame(kind);
-    if (cst::helpFunc().getNetWorkTypeContent() != cst::NetworkType::kNone) requestLogin();
+    if (cst::helpFunc().getNetWorkTypeContent() != cst::kNetWorkType::noNet) requestLogin();
 }
 
 /// The title's buttons swell like a balloon that is poked.

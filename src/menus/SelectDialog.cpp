@@ -4,8 +4,6 @@
 
 #include "core/Log.h"
 #include "menus/SelectDialogChapterItemNode.h"
-#include "platform/HelpFunc.h"
-#include "platform/Services.h"
 #include "player/Lang.h"
 #include "player/Library.h"
 #include "player/SaveManager.h"
@@ -14,7 +12,6 @@
 namespace glyphora {
 namespace {
 
-constexpr float kNotchClearance = 1.05f;
 constexpr float kCloseButtonPull = 0.08f;
 constexpr float kScrollSeconds = 0.5f;
 /// What the scrolling reckons with between two levels.
@@ -30,7 +27,7 @@ void SelectDialog::initView() {
 
 void SelectDialog::fitToScreen() {
     const float scale = getAdaptationScale();
-    const float drop = kNotchClearance * cst::helpFunc().getSafeTop();
+    const float drop = getNotchDrop();
     engine::Node& close = *view().Button_close;
     for (engine::Node* node : {&*view().guanka_bg_02, &close}) {
         node->setScale(scale);
@@ -59,8 +56,7 @@ void SelectDialog::refreshCachedView() {
     cclog(fmt::format("items num={}", _tChapterItems.size()));
 
     const SectionInfo& furthest = saveManager().getFurthestLevel();
-    unfoldOnly(furthest.ChapterID);
-    scrollTo(furthest.ChapterID, furthest.SectionIndex);
+    refreshScrollView(furthest.ChapterID, true, furthest.SectionIndex);
     view().play("in");
 }
 
@@ -71,16 +67,16 @@ void SelectDialog::matchRowsToChapters() {
         _tChapterItems.pop_back();
     }
     for (int id = std::ssize(_tChapterItems) + 1; id <= chapters; ++id) {
-        auto row = create<ChapterRow>(id, [this, id] { toggle(id); });
+        auto row = create<ChapterRow>(id, [this, id] { refreshScrollView(id, id != _nCurOpenedChapterID); });
         row->setScale(getAdaptationScale());
         _tChapterItems.emplace_back(view().ScrollView_items->contentHolder().addChild(std::move(row)));
     }
     for (const Handle<ChapterRow>& row : _tChapterItems) row->refresh();
 }
 
-void SelectDialog::toggle(int chapterID) {
-    unfoldOnly(chapterID == _nCurOpenedChapterID ? 0 : chapterID);
-    scrollTo(chapterID);
+void SelectDialog::refreshScrollView(int chapterID, bool open, int levelIndex) {
+    unfoldOnly(open ? chapterID : 0);
+    scrollTo(chapterID, levelIndex);
 }
 
 void SelectDialog::unfoldOnly(int chapterID) {

@@ -38,12 +38,12 @@ private:
 
     void fitToScreen();
     void matchRowsToChapters();
-    void toggle(int chapterID);
+    /// Unfolds or folds the chapter, and scrolls to its row or, with an index from 1, to that level of it.
+    void refreshScrollView(int chapterID, bool open, int levelIndex = 0);
     /// Folds the chapter that was open. 0 opens none.
     void unfoldOnly(int chapterID);
     void layOutRows();
-    /// To the chapter's row or, with an index from 1, to that level of it.
-    void scrollTo(int chapterID, int levelIndex = 0);
+    void scrollTo(int chapterID, int levelIndex);
     ChapterRow& rowOf(int chapterID) const { return *_tChapterItems[chapterID - 1]; }
 
     std::vector<Handle<ChapterRow>> _tChapterItems;

@@ -1,6 +1,6 @@
 #include "menus/SelectDialogRow.h"
 
-#include "core/AudioManager.h"
+#include "common/ListRow.h"
 
 namespace glyphora {
 
@@ -12,12 +12,7 @@ void SelectDialogRowViewCsb::showFace(bool unlocked, const std::string& title) {
 }
 
 void SelectDialogRowViewCsb::onTap(std::function<void()> action) {
-    using engine::TouchEvent;
-    Button_bg_unlock->yieldToDrags(Node::_fTouchMoveDisMax);
-    Button_bg_unlock->addTouchEventListener([action = std::move(action)](TouchEvent event) {
-        if (event == TouchEvent::kEnded) action();
-        if (event == TouchEvent::kEnded || event == TouchEvent::kCanceled) playEffect(strSoundButton1);
-    });
+    onRowTap(*Button_bg_unlock, std::move(action));
 }
 
 }  // namespace glyphora

@@ -15,8 +15,7 @@ struct SelectDialogRowViewCsb : Csb {
 
     /// Shows one of the two faces. Only the unlocked one takes touches.
     void showFace(bool unlocked, const std::string& title);
-    /// `action` runs after a tap on the unlocked face. A drag scrolls the list instead, but clicks all the
-    /// same.
+    /// `action` runs after a tap on the unlocked face.
     void onTap(std::function<void()> action);
     float getHeight() const { return Button_bg_unlock->getContentSize().height; }
 };

@@ -23,17 +23,17 @@ void playLevel(const SectionInfo& level) {
 }  // namespace
 
 SelectDialogSectionItemNode::SelectDialogSectionItemNode(int id, State state)
-    : WithView("SelectDialogSectionItemNode"), _pInfo(normalLevel(id)), _kState(state) {
+    : WithView("SelectDialogSectionItemNode"), _pInfo(normalLevel(id)), _strState(state) {
     _strPicName.clear();
 }
 
 void SelectDialogSectionItemNode::initView() {
-    view().showFace(_kState != State::kLock,
+    view().showFace(_strState != State::kLock,
                     lang("LANG_NORMAL_SECTION_TITLE") + " " + std::to_string(_pInfo.Name));
-    view().Sprite_finish->setVisible(_kState == State::kFinish);
-    view().Button_retry->setVisible(_kState == State::kFinish);
-    view().Button_play->setVisible(_kState == State::kWait);
-    if (_kState == State::kWait) view().Button_bg_unlock->setSpriteFrame("CommonRes1/card_gold.png");
+    view().Sprite_finish->setVisible(_strState == State::kFinish);
+    view().Button_retry->setVisible(_strState == State::kFinish);
+    view().Button_play->setVisible(_strState == State::kWait);
+    if (_strState == State::kWait) view().Button_bg_unlock->setSpriteFrame("CommonRes1/card_gold.png");
     view().play("in");
 }
 

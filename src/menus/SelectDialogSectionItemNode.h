@@ -28,7 +28,7 @@ private:
     void initContrl() override;
 
     const SectionInfo& _pInfo;
-    const State _kState;
+    const State _strState;
 };
 
 }  // namespace glyphora

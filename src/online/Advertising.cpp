@@ -23,10 +23,10 @@ int setting(kType::kADSPosition key) {
 
 /// Whether this run has cleared as many levels as the setting for the present network asks.
 bool hasClearedEnough(kType::kADSPosition onWifi, kType::kADSPosition onMobileData) {
-    const cst::NetworkType network = cst::helpFunc().getNetWorkTypeContent();
-    return network != cst::NetworkType::kNone &&
+    const cst::kNetWorkType network = cst::helpFunc().getNetWorkTypeContent();
+    return network != cst::kNetWorkType::noNet &&
            saveManager()._OverLevelCount >=
-               setting(network == cst::NetworkType::kWifi ? onWifi : onMobileData);
+               setting(network == cst::kNetWorkType::netWIFI ? onWifi : onMobileData);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace cst {
 
 enum class TargetPlatform { kAndroid, kIPhone, kIPad, kDesktop };
 enum class DeviceLanguage { kEnglish = 0, kOther = 1, kFrench = 2, kGerman = 4 };
-enum class NetworkType { kNone = 0, kWifi = 1, kMobile = 4 };
+enum class kNetWorkType { noNet = 0, netWIFI = 1, net4G = 4 };
 enum class VideoResult { kPending = 0, kWatched = 1, kBrokenOff = 2 };
 enum class LoginResult { kPending = 0, kSuccess = 1, kFailed = 2 };
 
@@ -22,7 +22,7 @@ public:
     virtual TargetPlatform getTargetPlatform() const = 0;
     virtual DeviceLanguage getCurrentLanguage() const = 0;
     virtual std::string getDeviceID() const = 0;
-    virtual NetworkType getNetWorkTypeContent() const = 0;
+    virtual kNetWorkType getNetWorkTypeContent() const = 0;
     /// The safe-area insets, in design points.
     virtual float getSafeTop() const = 0;
     virtual float getSafeBottom() const = 0;

@@ -14,10 +14,6 @@ void AccountState::saveFID(const std::string& fid) {
     setStr("fid", _strFid = fid);
 }
 
-void AccountState::bindingFB(bool isBinding) {
-    storeFlag("bind", kOneZero, _strIsBindingFB = isBinding);
-}
-
 void AccountState::saveAppVersion() {
     setStr("appVersion", buildSettings().APPVersion);
 }
@@ -37,7 +33,6 @@ bool AccountState::getRatedAppFlag() const {
 void AccountState::load() {
     _nUid = readLargeNumber("uid");
     _strFid = getStr("fid", "0");
-    _strIsBindingFB = readFlag("bind", kOneZero);
     _lastAppVersion = getStr("appVersion", "1.00.00");
     _mainLayerShowPrince = readFlag("mainLayerShowPrince", kTrueFalse);
 }

@@ -8,9 +8,8 @@ namespace glyphora {
 /// Who the player is to the servers, and what the servers and the store have said.
 class AccountState {
 public:
-    std::int64_t _nUid = 0;     ///< 0 until the account service issues one.
-    std::string _strFid = "0";  ///< The social id, "0" for none.
-    bool _strIsBindingFB = false;
+    std::int64_t _nUid = 0;       ///< 0 until the account service issues one.
+    std::string _strFid = "0";    ///< The social id, "0" for none.
     std::string _lastAppVersion;  ///< As an earlier run stored it.
     bool _mainLayerShowPrince = false;
 
@@ -22,7 +21,6 @@ public:
 
     void saveUID(std::int64_t uid);
     void saveFID(const std::string& fid);
-    void bindingFB(bool isBinding);
     /// Stores this build's version. `_lastAppVersion` stays as it was loaded.
     void saveAppVersion();
     void saveMainLayerPrinceNeedShow();

@@ -79,15 +79,15 @@ bool GameCareerManager::addCareerIfNeed(const GameCareerInfo& career) {
     return true;
 }
 
-void GameCareerManager::reachedCareerByCondition(CareerKind kind, int count) {
+void GameCareerManager::reachedCareerByCondition(CareerKind careerType, int count) {
     for (const GameCareerInfo& career : tables().TableGameCareer) {
-        if (career.CareerType == kind && career.UnlockingCondition == count) addCareerIfNeed(career);
+        if (career.CareerType == careerType && career.UnlockingCondition == count) addCareerIfNeed(career);
     }
 }
 
-void GameCareerManager::grantAllUpTo(CareerKind kind, int count) {
+void GameCareerManager::grantAllUpTo(CareerKind careerType, int count) {
     for (const GameCareerInfo& career : tables().TableGameCareer) {
-        if (career.CareerType == kind && career.UnlockingCondition <= count) addCareerIfNeed(career);
+        if (career.CareerType == careerType && career.UnlockingCondition <= count) addCareerIfNeed(career);
     }
 }
 

@@ -42,8 +42,8 @@ public:
 
 private:
     std::vector<CareerRecord>& datas();
-    void reachedCareerByCondition(CareerKind kind, int count);
-    void grantAllUpTo(CareerKind kind, int count);
+    void reachedCareerByCondition(CareerKind careerType, int count);
+    void grantAllUpTo(CareerKind careerType, int count);
     bool addCareerIfNeed(const GameCareerInfo& career);
 
     /// Read on first use, when the encoding of stored values has been settled.

@@ -73,8 +73,17 @@ const CrossSectionTable* tableChallengeModeCrossSection() {
                                  : nullptr;
 }
 
+bool areExtraWordsUnlocked() {
+    return saveManager()._nSectionID >= forLibrary(tableConstant().CONST_EXTRA_WORD_ACTIVED_SECTION_ID);
+}
+
 const std::vector<HowToPlayInfo>& tableHowToPlay() {
     return forLibrary(tables().TableHowToPlay);
+}
+
+const HowToPlayInfo* tutorialDueAt(int sectionID) {
+    const HowToPlayInfo* row = rowAt(tableHowToPlay(), saveManager()._nCurHowID);
+    return row && row->SectionID == sectionID ? row : nullptr;
 }
 
 const SectionInfo* findLevel(kType::kMode mode, int sectionID) {

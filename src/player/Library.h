@@ -36,7 +36,12 @@ const ChapterTable* tableChallengeModeChapter();
 const SectionTable* tableChallengeModeSection();
 const CrossSectionTable* tableChallengeModeCrossSection();
 
+/// The player has come far enough for the jar of extra words.
+bool areExtraWordsUnlocked();
+
 const std::vector<HowToPlayInfo>& tableHowToPlay();
+/// The player's next tutorial, if it belongs to that level; else null.
+const HowToPlayInfo* tutorialDueAt(int sectionID);
 
 /// Null when the library has no such level.
 const SectionInfo* findLevel(kType::kMode mode, int sectionID);

@@ -38,6 +38,11 @@ void Progress::saveHiddenLevelSection(const ChapterSectionIDs& ids) {
     saveHiddenMode(true);
 }
 
+ChapterSectionIDs Progress::getLevelToResume() const {
+    if (_nHiddenMode) return {kType::kMode::kNormal, _nCurChapterID, _nCurSectionID};
+    return {kType::kMode::kNormal, _nChapterID, _nSectionID};
+}
+
 void Progress::saveHiddenMode(bool on) {
     storeFlag(perLanguageKey("hiddenMode"), kTrueFalse, _nHiddenMode = on);
     if (on) return;

@@ -33,6 +33,8 @@ public:
     bool isPlayingFurthestLevel() const {
         return _nCurChapterID == _nChapterID && _nCurSectionID == _nSectionID;
     }
+    /// Where play goes on: the hidden level in hidden mode, else the furthest.
+    ChapterSectionIDs getLevelToResume() const;
     /// A replayed level is not kept.
     bool keepsLevelInProgress() const { return isPlayingFurthestLevel() || _nHiddenMode; }
 

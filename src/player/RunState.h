@@ -9,7 +9,6 @@ namespace glyphora {
 /// What holds for one run of the game, whatever the language, and is never stored.
 struct RunState : platform::Singleton<RunState> {
     bool loginReturn = false;              ///< The account service has answered the login.
-    bool selectSave = false;               ///< The next login sends a sync instead of asking for a user id.
     std::optional<float> adaptationScale;  ///< Kept by `getAdaptationScale`.
 };
 

@@ -10,6 +10,7 @@ namespace glyphora {
 namespace {
 
 constexpr float kScaleWithoutNotch = 0.9f;
+constexpr float kNotchClearance = 1.05f;
 constexpr float kBannerHeight = 100;
 
 float measureAdaptationScale() {
@@ -25,6 +26,10 @@ float getAdaptationScale() {
     std::optional<float>& scale = runState().adaptationScale;
     if (!scale) scale = measureAdaptationScale();
     return *scale;
+}
+
+float getNotchDrop() {
+    return kNotchClearance * cst::helpFunc().getSafeTop();
 }
 
 float getBannerAdHeight() {

@@ -24,7 +24,6 @@ struct FlagTexts {
 inline constexpr FlagTexts kYesNo{"yes", "no"};
 inline constexpr FlagTexts kTrueFalse{"true", "false"};
 inline constexpr FlagTexts kOpenClose{"open", "close"};
-inline constexpr FlagTexts kOneZero{"1", "0"};
 
 bool readFlag(const std::string& key, FlagTexts texts, bool fallback = false);
 void storeFlag(const std::string& key, FlagTexts texts, bool flag);

@@ -3,8 +3,6 @@
 #include "core/LiteralValue.h"
 #include "core/Log.h"
 #include "online/Advertising.h"
-#include "platform/HelpFunc.h"
-#include "platform/Services.h"
 #include "player/FinanceManager.h"
 #include "player/SaveManager.h"
 #include "player/ScreenFit.h"
@@ -16,7 +14,6 @@ namespace {
 constexpr int kDaysPerWeek = DailyBonusItemNode::kDaysPerWeek;
 constexpr float kButtonSeconds = 0.3f;
 constexpr float kScaledLift = 40;
-constexpr float kBannerDropPerInset = 1.05f;
 
 }  // namespace
 
@@ -39,8 +36,7 @@ void DailyBonusDialog::fitScreen() {
         view().Node_01->setScale(scale);
         view().Node_01->setPositionY(view().Node_01->getPosition().y + kScaledLift);
     }
-    view().guanka_bg->setPositionY(view().guanka_bg->getPosition().y -
-                                   kBannerDropPerInset * cst::helpFunc().getSafeTop());
+    view().guanka_bg->setPositionY(view().guanka_bg->getPosition().y - getNotchDrop());
 }
 
 void DailyBonusDialog::initContrl() {
@@ -73,7 +69,7 @@ void DailyBonusDialog::claim() {
     view().button_close->setVisible(true);
     view().button_close->runAction(act::fadeIn(kButtonSeconds));
     view().button_close->onClick([this] { dismiss(); });
-    view().Panel_touch->onClick([this] { dismiss(); });
+    view()._pAllScreenTouchLayer->onClick([this] { dismiss(); });
 }
 
 void DailyBonusDialog::dismiss() {

@@ -14,7 +14,7 @@ struct DailyBonusDialogViewCsb : Csb {
     Handle<engine::Node> Node_01 = child("Node_01");
     Handle<engine::Node> guanka_bg = child("guanka_bg");
     Handle<engine::Button> button_close = child("button_close");
-    Handle<engine::Widget> Panel_touch = child("Panel_touch");
+    Handle<engine::Widget> _pAllScreenTouchLayer = child("Panel_touch");
 };
 
 /// The daily login bonus: a week of seven cards, of which today's opens by itself once all are in view. That

@@ -40,8 +40,8 @@ void ExtraWordsDetailInfoDialog::initData() {
 }
 
 void ExtraWordsDetailInfoDialog::initView() {
-    view().Text_content->setString(lang(_tWordsFound.empty() ? "LANG_EXTRA_WORDS_DETAIL_INFO_NOTE_NONE"
-                                                             : "LANG_EXTRA_WORDS_DETAIL_INFO_NOTE"));
+    view()._pTextContent->setString(lang(_tWordsFound.empty() ? "LANG_EXTRA_WORDS_DETAIL_INFO_NOTE_NONE"
+                                                              : "LANG_EXTRA_WORDS_DETAIL_INFO_NOTE"));
     view().Sprite_none->setVisible(_tWordsFound.empty());
     view().extra_di01->setVisible(_bIsAllFound);
     listWords();
@@ -67,8 +67,8 @@ void ExtraWordsDetailInfoDialog::listWords() {
 }
 
 void ExtraWordsDetailInfoDialog::initContrl() {
-    closeOnClick(*view().Button_Close);
-    closeOnClick(*view().Button_ok);
+    closeOnClick(*view()._pButtonClose);
+    closeOnClick(*view()._pButtonOK);
     playEffect(strSoundOpenWindow);
 }
 

@@ -12,13 +12,13 @@ namespace glyphora {
 struct ExtraWordsDetailInfoDialogViewCsb : Csb {
     using Csb::Csb;
 
-    Handle<engine::Text> Text_content = child("Text_content");
+    Handle<engine::Text> _pTextContent = child("Text_content");
     Handle<engine::ScrollView> ScrollView = child("ScrollView");
     Handle<engine::Node> extra_xian = child("extra_xian");
     Handle<engine::Node> extra_di01 = child("extra_di01");
     Handle<engine::Node> Sprite_none = child("Sprite_none");
-    Handle<engine::Button> Button_Close = child("Button_Close");
-    Handle<engine::Button> Button_ok = child("Button_ok");
+    Handle<engine::Button> _pButtonClose = child("Button_Close");
+    Handle<engine::Button> _pButtonOK = child("Button_ok");
 };
 
 /// Lists the extra words found in the level in play, in the level's order.

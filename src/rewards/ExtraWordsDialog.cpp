@@ -38,16 +38,16 @@ void offerDoubling() {
 
 }  // namespace
 
-void ExtraWordsDialog::initData() {
+void ExtraWordsDialog::refreshData() {
     _nCurExtraRewardID = saveManager()._nCurExtraRewardID;
     _nCurExtraWordsCollectNum = saveManager()._nCurExtraWordsCollectNum;
     _pInfo = rowAt(tables().TableExtraWordsReward, _nCurExtraRewardID);
 }
 
 void ExtraWordsDialog::initContrl() {
-    closeOnClick(*view().Button_close);
+    closeOnClick(*view()._pButtonClose);
     closeOnClick(*view().Button_close1);
-    onClickWithSound(*view().Button_claim, offerDoubling);
+    onClickWithSound(*view()._pButtonClaim, offerDoubling);
     onClickWithSound(*view().Button_mulu,
                      [] { uiManager().showDialogByName(screens::ExtraWordsDetailInfoDialog); });
     onClickWithSound(*view().Button_help, [] {
@@ -61,23 +61,23 @@ bool ExtraWordsDialog::isFull() const {
 }
 
 void ExtraWordsDialog::refreshView() {
-    view().Sprite_bubble->setVisible(_pInfo);
-    view().Text_num->setVisible(_pInfo);
+    view()._pSpriteBubble->setVisible(_pInfo);
+    view()._pTextNum->setVisible(_pInfo);
     view().Text_collect_num->setVisible(_pInfo);
     setButtonClaimEnabled(isFull());
     view().play(!_pInfo ? "done" : isFull() ? "full" : "filling", true);
     if (!_pInfo) {
-        view().Text_tip->setString(lang("LANG_EXTRA_WORDS_GOT_ALL_DESC"));
+        view()._pTextTip->setString(lang("LANG_EXTRA_WORDS_GOT_ALL_DESC"));
         return showFilling(0);
     }
     const int wanted = _pInfo->CollectWordMaxNum;
-    view().Text_num->setString(std::to_string(_pInfo->Reward.coin));
+    view()._pTextNum->setString(std::to_string(_pInfo->Reward.coin));
     view().Text_collect_num->setString(fmt::format("{}/{}", _nCurExtraWordsCollectNum, wanted));
     showFilling(static_cast<float>(_nCurExtraWordsCollectNum) / static_cast<float>(std::max(wanted, 1)));
 }
 
 void ExtraWordsDialog::showFilling(float share) {
-    view().LoadingBar_bar->setPercent(share * 100);
+    view()._pCD->setPercent(share * 100);
 
     const engine::Node::Children& tiles = view().Node_tiles->getChildren();
     const float filled = share * static_cast<float>(tiles.size());
@@ -94,16 +94,16 @@ void ExtraWordsDialog::showFilling(float share) {
 }
 
 void ExtraWordsDialog::setButtonClaimEnabled(bool enabled) {
-    view().Button_claim->setVisible(enabled);
-    view().Button_close->setVisible(!enabled);
-    view().Sprite_poster->setSpriteFrame(enabled ? "ExtraWordsDialogViewRes1/background_youwillget2.png"
-                                                 : "ExtraWordsDialogViewRes1/background_youwillget.png");
+    view()._pButtonClaim->setVisible(enabled);
+    view()._pButtonClose->setVisible(!enabled);
+    view()._pSpritePoster->setSpriteFrame(enabled ? "ExtraWordsDialogViewRes1/background_youwillget2.png"
+                                                  : "ExtraWordsDialogViewRes1/background_youwillget.png");
 }
 
 void ExtraWordsDialog::playGoldFlayAni() {
     if (!isFull()) return;
     setButtonClaimEnabled(false);
-    view().Button_close->setTouchEnabled(false);
+    view()._pButtonClose->setTouchEnabled(false);
     // On the view, since closing stops the dialog's own actions and must not call the claim off.
     view()._pNode->runAfter(kClaimSeconds, [this] { payPlainReward(); });
 }
@@ -113,14 +113,14 @@ void ExtraWordsDialog::payPlainReward() {
     financeManager().addValueByFinanceType(kType::kFinance::kCoin, coins);
     eventLog().postAddCoin(kType::kGetGoldType::extraword, coins);
     view().Particle_claim->resetSystem();
-    view().Button_close->setTouchEnabled(true);
+    view()._pButtonClose->setTouchEnabled(true);
 }
 
 int ExtraWordsDialog::takeReward() {
     const ExtraWordsRewardInfo& step = *_pInfo;
     saveManager().saveCurExtraInfos(_nCurExtraRewardID + 1,
                                     _nCurExtraWordsCollectNum - step.CollectWordMaxNum);
-    initData();
+    refreshData();
     refreshView();
     if (Controls* controls = gamingManager()._pDesktopUILayer.get()) {
         controls->checkAndShowExtraWordsButtonEffect();

@@ -12,16 +12,16 @@ struct ExtraWordsRewardInfo;
 struct ExtraWordsDialogViewCsb : Csb {
     using Csb::Csb;
 
-    Handle<engine::Sprite> Sprite_poster = child("Sprite_poster");
+    Handle<engine::Sprite> _pSpritePoster = child("Sprite_poster");
     Handle<engine::Node> Node_tiles = child("Node_tiles");
     Handle<engine::Particles> Particle_claim = child("Particle_claim");
-    Handle<engine::RadialProgress> LoadingBar_bar = child("LoadingBar_bar");
-    Handle<engine::Node> Sprite_bubble = child("Sprite_bubble");
-    Handle<engine::Text> Text_num = child("Text_num");
+    Handle<engine::RadialProgress> _pCD = child("LoadingBar_bar");
+    Handle<engine::Node> _pSpriteBubble = child("Sprite_bubble");
+    Handle<engine::Text> _pTextNum = child("Text_num");
     Handle<engine::Text> Text_collect_num = child("Text_collect_num");
-    Handle<engine::Text> Text_tip = child("Text_tip");
-    Handle<engine::Button> Button_claim = child("Button_claim");
-    Handle<engine::Button> Button_close = child("Button_close");
+    Handle<engine::Text> _pTextTip = child("Text_tip");
+    Handle<engine::Button> _pButtonClaim = child("Button_claim");
+    Handle<engine::Button> _pButtonClose = child("Button_close");
     Handle<engine::Button> Button_close1 = child("Button_close1");
     Handle<engine::Button> Button_mulu = child("Button_mulu");
     Handle<engine::Button> Button_help = child("Button_help");
@@ -41,10 +41,11 @@ public:
     int takeReward();
 
 private:
-    void initData() override;
+    void initData() override { refreshData(); }
     void initView() override { refreshView(); }
     void initContrl() override;
 
+    void refreshData();
     void refreshView();
     void showFilling(float share);
     void setButtonClaimEnabled(bool enabled);

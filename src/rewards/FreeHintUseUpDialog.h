@@ -9,7 +9,7 @@ namespace glyphora {
 struct FreeHintUseUpDialogViewCsb : Csb {
     using Csb::Csb;
 
-    Handle<engine::Button> Button_collect = child("Button_collect");
+    Handle<engine::Button> _pButton_collect = child("Button_collect");
 };
 
 /// Says that the day's free-hint videos are used up.
@@ -19,7 +19,7 @@ public:
 
 private:
     void initContrl() override {
-        closeOnClick(*view().Button_collect);
+        closeOnClick(*view()._pButton_collect);
         playEffect(strSoundOpenWindow);
     }
 };

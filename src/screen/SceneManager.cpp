@@ -40,7 +40,6 @@ void SceneManager::addSessionCreator(kType::kSession kind, std::unique_ptr<Sessi
 }
 
 void SceneManager::gotoSession(kType::kSession kind, const ChapterSectionIDs& args) {
-    if (!_tPendingArgs) _kLastSession = _kCurSession;
     _kCurSession = kind;
     _tPendingArgs = args;
 }
@@ -74,8 +73,7 @@ void SceneManager::procChangingToTargetSession() {
 }
 
 bool SceneManager::onBackKey() {
-    if (!_pCreator || uiManager().getDialogByName("SelectProgressDialog")) return false;
-    return _tSessionCreator.at(_kCurSession)->onBackKey();
+    return _pCreator && _tSessionCreator.at(_kCurSession)->onBackKey();
 }
 
 }  // namespace glyphora

@@ -26,7 +26,6 @@ public:
 
     engine::Node& getScene() const { return engine::Director::getInstance().getScene(); }
     kType::kSession getCurSession() const { return _kCurSession; }
-    kType::kSession getLastSession() const { return _kLastSession; }
     /// From `gotoSession` until the last creation step has run.
     bool isSwitching() const { return _tPendingArgs || _pLoadingLayer; }
     /// How far the session is built.
@@ -46,7 +45,6 @@ private:
 
     std::map<kType::kSession, std::unique_ptr<SessionCreator>> _tSessionCreator;
     kType::kSession _kCurSession = kType::kSession::kNone;
-    kType::kSession _kLastSession = kType::kSession::kNone;
     /// The creator of what is on the scene. It lags behind `_kCurSession` until the switch starts.
     SessionCreator* _pCreator = nullptr;
     std::optional<ChapterSectionIDs> _tPendingArgs;

@@ -54,7 +54,7 @@ struct StimulateVedioNoteDialogArgs {
     enum class Type { kFreehintsVedio, kExtrawordsVedio, kCollectCoins };
 
     Type type = Type::kFreehintsVedio;
-    bool byClick = false;  ///< Opened by the free-hint button, whose daily count it then raises.
+    bool byClick = false;  ///< Opened by the free-hint button, whose count for the level it then raises.
     std::optional<int> coin;
     Callback watchCallback;
 };

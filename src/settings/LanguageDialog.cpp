@@ -22,19 +22,13 @@ void reloadPlayerIn(Language language) {
     save.loadSavings();
 }
 
-ChapterSectionIDs levelToResume() {
-    const SaveManager& save = saveManager();
-    if (save._nHiddenMode) return {kType::kMode::kNormal, save._nCurChapterID, save._nCurSectionID};
-    return {kType::kMode::kNormal, save._nChapterID, save._nSectionID};
-}
-
 void switchTo(Language language) {
     uiManager().removeDialogByName(screens::LanguageDialog);
     uiManager().removeDialogByName(screens::SettingDialog2);
     openCurtain();
     reloadPlayerIn(language);
     gamingManager().clearCache();
-    sceneManager().gotoSession(kType::kSession::kGaming, levelToResume());
+    sceneManager().gotoSession(kType::kSession::kGaming, saveManager().getLevelToResume());
     cclog("Current Language:::" + std::string(flagOf(language)));
     cst::helpFunc().trackCoin("current_language", language == Language::EN ? 0 : 1);
 }

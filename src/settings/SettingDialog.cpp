@@ -59,7 +59,7 @@ void openRatingPage() {
 
 void checkForUpdate() {
     if (isIOSMobilePlatform()) return;
-    if (cst::helpFunc().getNetWorkTypeContent() == cst::NetworkType::kNone)
+    if (cst::helpFunc().getNetWorkTypeContent() == cst::kNetWorkType::noNet)
         return alert({.content = lang("LANG_NET_ERROR"), .singleButton = true});
     if (!saveManager()._bHasNewVersion)
         return alert({.content = lang("LANG_ALREADY_NEW_VERSION"), .singleButton = true});

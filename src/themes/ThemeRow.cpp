@@ -17,15 +17,6 @@ void ThemeRow::initCsbInterface() {
     _pButtonVideo->onClick([this] { showAdUnlock(); });
 }
 
-void ThemeRow::onTap(engine::Button& button, std::function<void()> action) {
-    button.yieldToDrags(_fTouchMoveDisMax);
-    button.addTouchEventListener([action = std::move(action)](engine::TouchEvent event) {
-        if (event == engine::TouchEvent::kEnded) action();
-        if (event == engine::TouchEvent::kEnded || event == engine::TouchEvent::kCanceled)
-            playEffect(strSoundButton1);
-    });
-}
-
 void ThemeRow::chooseBackground() {
     isVideoLocked() ? showAdUnlock() : _picker.changeTheme(_theme.ID, _nBackground);
 }

@@ -33,8 +33,6 @@ protected:
         : WithView(name), _picker(picker), _theme(theme), _nBackground(background) {}
 
     void initCsbInterface() override;
-    /// Calls `action` after a tap that did not become a drag. Every release is heard.
-    static void onTap(engine::Button& button, std::function<void()> action);
     /// Chooses the background or, while it is locked, offers the video.
     void chooseBackground();
     bool isVideoLocked() const { return _pButtonVideo->isVisible(); }

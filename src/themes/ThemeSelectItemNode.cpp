@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "common/ListRow.h"
 #include "core/BuildSettings.h"
 #include "core/Helpers.h"
 #include "core/Log.h"
@@ -46,7 +47,7 @@ void ThemeSelectItemNode::initView() {
     _pButtonTheme->setPressedFrame(theme.ButtonPressRes);
     _pButtonTheme->setTitleText(forLibrary(theme.Name));
     applyTextStyle(_pButtonTheme->getTitleLabel(), theme.SelectItemFontInfo);
-    onTap(*_pButtonTheme, [this] { onThemeTapped(); });
+    onRowTap(*_pButtonTheme, [this] { onThemeTapped(); });
 }
 
 void ThemeSelectItemNode::showUnfolded(bool unfolded) {

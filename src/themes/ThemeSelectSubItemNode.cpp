@@ -1,5 +1,7 @@
 #include "themes/ThemeSelectSubItemNode.h"
 
+#include "common/ListRow.h"
+
 #include <fmt/core.h>
 
 namespace glyphora {
@@ -17,7 +19,7 @@ void ThemeSelectSubItemNode::initView() {
     const std::string stem = fmt::format("ThemesItem1PicsRes1/background_theme_{:03}", getTheme().ID);
     preview->setSpriteFrame(fmt::format("{}_{}.png", stem, background()));
     preview->setPressedFrame(fmt::format("{}a_{}.png", stem, background()));
-    onTap(*preview, [this] { chooseBackground(); });
+    onRowTap(*preview, [this] { chooseBackground(); });
 }
 
 }  // namespace glyphora

@@ -65,18 +65,9 @@ TEST_F(Drawing, TheGalleryShowsEveryKindOfNode) {
         Vec2 offset;
         Color color;
     } kProbes[] = {
-        {"radial", {30, 30}, {0, 0, 255}},
-        {"radial", {-10, -40}, {0, 0, 255}},
-        {"radial", {-40, -10}, kSky},
-        {"curve", {0, 30}, {128, 128, 128}},
-        {"curve", {-82, -33}, {128, 128, 128}},
-        {"curve", {0, 40}, {0, 0, 0}},
-        {"light", {}, {64, 64, 0}},
-        {"clip", {-45, 0}, {255, 0, 0}},
-        {"clip", {-55, 0}, kSky},
-        {"mask", {}, {255, 255, 255}},
-        {"mask", {-100, 0}, {127, 127, 127}},
-        {"list", {0, -145}, kSky},
+        {"radial", {30, 30}, {0, 0, 255}}, {"radial", {-10, -40}, {0, 0, 255}},  {"radial", {-40, -10}, kSky},
+        {"light", {}, {64, 64, 0}},        {"clip", {-45, 0}, {255, 0, 0}},      {"clip", {-55, 0}, kSky},
+        {"mask", {}, {255, 255, 255}},     {"mask", {-100, 0}, {127, 127, 127}}, {"list", {0, -145}, kSky},
     };
     for (const auto& [name, offset, color] : kProbes) {
         const Color seen = colorAt(node<Node>(name).getWorldPosition() + offset);

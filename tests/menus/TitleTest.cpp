@@ -86,7 +86,7 @@ TEST_F(Login, AReplyWithServerDataDoesNotStartTheLevelAgain) {
 
 TEST_F(Login, IsLeftOutWithoutANetwork) {
     Game game = gameAnswered(kType::kNetAct::getUid);
-    game.script().network = cst::NetworkType::kNone;
+    game.script().network = cst::kNetWorkType::noNet;
     game.tap("MainLayer/Button_start").waitForSession().wait(1);
     EXPECT_EQ(game.level()->id, 100102);
     EXPECT_THAT(server.requests("/account"), IsEmpty());

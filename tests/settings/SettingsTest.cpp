@@ -102,7 +102,7 @@ TEST(Settings, TheVersionTextOffersAnUpdateExceptOnIOS) {
         EXPECT_EQ(answer(), "You already have the latest version.");
         saveManager()._bHasNewVersion = true;
         EXPECT_EQ(answer(), "A new version is available. Update now?");
-        game.script().network = cst::NetworkType::kNone;
+        game.script().network = cst::kNetWorkType::noNet;
         EXPECT_EQ(answer(), "No connection. Please check your network and try again.");
         EXPECT_THAT(game.takeBridgeCalls(), ElementsAre(BridgeCall{"openURL", {kStorePage}}));
     }

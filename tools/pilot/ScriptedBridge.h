@@ -12,7 +12,7 @@ using host::BridgeCall;
 struct Script {
     bool videoReady = true;
     cst::VideoResult videoResult = cst::VideoResult::kWatched;
-    cst::NetworkType network = cst::NetworkType::kWifi;
+    cst::kNetWorkType network = cst::kNetWorkType::netWIFI;
     bool notifications = true;
     cst::LoginResult loginResult = cst::LoginResult::kFailed;
     std::string socialId;
@@ -34,7 +34,7 @@ public:
     std::vector<BridgeCall> takeCalls();
 
     std::string getDeviceID() const override { return "pilot-device"; }
-    cst::NetworkType getNetWorkTypeContent() const override { return script.network; }
+    cst::kNetWorkType getNetWorkTypeContent() const override { return script.network; }
     bool getRewardVideoLoadOK(int) const override { return script.videoReady; }
     void showRewardVideo(int slot) override;
     bool bannerDidLoad() const override { return script.bannerLoaded; }

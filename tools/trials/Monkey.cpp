@@ -205,8 +205,8 @@ void Monkey::playOn() {
 }
 
 void Monkey::changeDevice() {
-    using enum cst::NetworkType;
-    constexpr cst::NetworkType kNetworks[] = {kNone, kWifi, kWifi, kMobile};
+    using enum cst::kNetWorkType;
+    constexpr cst::kNetWorkType kNetworks[] = {noNet, netWIFI, netWIFI, net4G};
     pilot::Script& script = _game.script();
     script.videoReady = !oneIn(4);
     script.videoResult = oneIn(3) ? cst::VideoResult::kBrokenOff : cst::VideoResult::kWatched;
