@@ -30,18 +30,19 @@ constexpr int kTurnsPerStretch = 40;
 
 struct FrameEnd {
     std::string belongings;
-    Clock::duration took;
+    Clock::duration took;  ///< Since the end of the frame before, so with the input between them.
 };
 
 /// What a player must find again, as the running game has it.
 std::string belongingsIn(const Pilot& game) {
     const SaveManager& save = saveManager();
     return fmt::format(
-        "{} coins, {} level {}, words [{}], hints [{}], {} in the jar, challenge words [{}], {} lives",
+        "{} coins, {} level {}, words [{}], hints [{}], {} in the jar, challenge words [{}], {} lives, "
+        "{} words and {} levels in all",
         game.coins(), flagOf(save._strLanguageLibTypeFlag), save._nSectionID,
         fmt::join(save._tCurAnswersWords, " "), fmt::join(save._tCurAnswersWordsLetterStates, " "),
         save._nCurExtraWordsCollectNum, fmt::join(save._tCurChallengeAnswersWords, " "),
-        save._tChallengeLifeValue);
+        save._tChallengeLifeValue, save._nWordsTryNum, save._nSectionsTryNum);
 }
 
 bool hasLoaded(const Pilot& game) {
@@ -86,11 +87,12 @@ std::vector<FrameEnd> rehearse(PilotOptions options) {
 
     Pilot game(options);
     std::vector<FrameEnd> frames{{load(game)}};
+    Clock::time_point start = Clock::now();
     game.aroundFrames([&](const auto& tick) {
-        const Clock::time_point start = Clock::now();
         tickWatchingReward(game, tick);
         const Clock::duration took = Clock::now() - start;
         frames.push_back({hasLoaded(game) ? belongingsIn(game) : frames.back().belongings, took});
+        start = Clock::now();
     });
     playStretch(game, options.device.seed);
     return frames;
@@ -122,10 +124,14 @@ void killThisProcessAfter(std::chrono::nanoseconds delay) {
                               std::chrono::nanoseconds delay, volatile std::size_t& framesEnded) noexcept {
     Pilot game(options);
     load(game);
-    game.aroundFrames([&](const auto& tick) {
+    const auto beginFrame = [&] {
         if (framesEnded + 1 == fatalFrame) killThisProcessAfter(delay);
+    };
+    beginFrame();
+    game.aroundFrames([&](const auto& tick) {
         tick();
         framesEnded = framesEnded + 1;
+        beginFrame();
     });
     playStretch(game, options.device.seed);
     for (;;) pause();
