@@ -3,7 +3,7 @@
 #include "core/Definitions.h"
 #include "engine/Director.h"
 #include "fuzz/FuzzDevice.h"
-#include "platform/Canvas.h"
+#include "host/SdlCanvas.h"
 
 namespace fuzz {
 
@@ -17,10 +17,12 @@ public:
     ~FuzzStage() { director.clearScene(); }
 
     void draw() {
-        platform::Canvas& canvas = platform::services().canvas;
+        auto& canvas = static_cast<host::SdlCanvas&>(platform::services().canvas);
         canvas.beginFrame();
         director.draw();
         canvas.endFrame();
+        // The driver holds on to every picture until it has really drawn it.
+        canvas.waitForFrame();
     }
 
     engine::Director director{1366};
