@@ -8,9 +8,9 @@ namespace glyphora {
 
 struct AnswerLetterSlotViewCsb : Csb {
     using Csb::Csb;
-    Handle<engine::Sprite> Sprite_bg = child("Sprite_bg");
-    Handle<engine::Sprite> Sprite_letter = child("Sprite_letter");
-    Handle<engine::Sprite> Sprite_unlimited = child("Sprite_unlimited");
+    Handle<engine::Sprite> slotBg = child("Sprite_bg");
+    Handle<engine::Sprite> letterNode = child("Sprite_letter");
+    Handle<engine::Sprite> unlimitedNode = child("Sprite_unlimited");
     Handle<engine::Widget> Image_alpha = child("Image_alpha");
 };
 
@@ -20,7 +20,7 @@ public:
     AnswerCell(const Crossword::Cell& cell, int themeID);
 
     /// The distance from one cell to the next.
-    float getPitch() const { return _slot.Sprite_bg->getContentSize().width; }
+    float getPitch() const { return _slot.slotBg->getContentSize().width; }
     engine::Widget& getTapTarget() const { return *_slot.Image_alpha; }
 
     void refreshTheme(int themeID);

@@ -31,7 +31,7 @@ void AnswerNode::initView() {
 void AnswerNode::initContrl() {
     getCells().setTapHandler([this](CellPosition position, engine::TouchEvent event) {
         board().interruptGuide();
-        if (event == engine::TouchEvent::kEnded) onCellTapped(position);
+        if (event == engine::TouchEvent::kEnded) onTouchImageClicked(position);
     });
 }
 
@@ -40,7 +40,7 @@ GridNode::SavedPlay AnswerNode::loadPlay() const {
     if (!save.keepsLevelInProgress()) return {};
     return {.words = save._tCurAnswersWords,
             .cellKeys = save._tCurAnswersWordsLetterStates,
-            .combo = save.isPlayingFurthestLevel() ? save._nCurSectionComboCorrectNum : 0};
+            ._nComboCorrectNum = save.isPlayingFurthestLevel() ? save._nCurSectionComboCorrectNum : 0};
 }
 
 void AnswerNode::storeWords(const std::vector<std::string>& words, int combo) {

@@ -17,25 +17,25 @@ float gridScale(CellPosition extent, float pitch, float margin, Size area) {
 }
 
 CellField::CellField(const Crossword& crossword, Size area, int themeID)
-    : _extent(crossword.extent()), _area(area) {
+    : _extent(crossword.extent()), _nBgContentSize(area) {
     setName("NodeAnswersRoot");
     for (const auto& [position, content] : crossword.cells()) {
         AnswerCell& cell = add<AnswerCell>(content, themeID);
-        _fPitch = cell.getPitch();
+        _nSlotWidth = cell.getPitch();
         const Vec2 halfSteps{static_cast<float>(2 * position.x - _extent.x),
                              static_cast<float>(_extent.y - 2 * position.y)};
-        cell.setPosition(halfSteps * (_fPitch / 2));
+        cell.setPosition(halfSteps * (_nSlotWidth / 2));
         _tAnswersNodes.emplace(position, cell);
     }
     _pSelectedMaskPanel =
         addChild(std::make_unique<engine::Sprite>("CommonRes1/xuanzhong_an.png"), kZorder::kMaskLayer);
     _pSelectedMaskPanel->setName("SelectedMaskPanel");
     hideHighlight();
-    fit(themeID);
+    updateAnswerPannelScale(themeID);
 }
 
 Rect CellField::boxOf(CellPosition position) const {
-    return getWorldTransform().apply(Rect::around(at(position).getPosition(), {_fPitch, _fPitch}));
+    return getWorldTransform().apply(Rect::around(at(position).getPosition(), {_nSlotWidth, _nSlotWidth}));
 }
 
 std::optional<CellPosition> CellField::cellUnder(Vec2 point) const {
@@ -55,7 +55,7 @@ void CellField::highlight(CellPosition first, CellPosition last) {
     const Vec2 from = at(first).getPosition();
     const Vec2 to = at(last).getPosition();
     const auto cover = [this](float span) {
-        return span == 0 ? 1.5f * _fPitch : std::abs(span) + 2 * _fPitch;
+        return span == 0 ? 1.5f * _nSlotWidth : std::abs(span) + 2 * _nSlotWidth;
     };
     _pSelectedMaskPanel->setContentSize({cover(to.x - from.x), cover(to.y - from.y)});
     _pSelectedMaskPanel->setPosition((from + to) / 2);
@@ -63,12 +63,12 @@ void CellField::highlight(CellPosition first, CellPosition last) {
 }
 
 void CellField::refreshTheme(int themeID) {
-    fit(themeID);
+    updateAnswerPannelScale(themeID);
     for (const auto& [position, cell] : _tAnswersNodes) cell->refreshTheme(themeID);
 }
 
-void CellField::fit(int themeID) {
-    setScale(gridScale(_extent, _fPitch, themeInfo(themeID).UIInfo.answerZone.zoom, _area));
+void CellField::updateAnswerPannelScale(int themeID) {
+    setScale(gridScale(_extent, _nSlotWidth, themeInfo(themeID).UIInfo.answerZone.zoom, _nBgContentSize));
 }
 
 }  // namespace glyphora

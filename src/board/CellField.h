@@ -33,13 +33,13 @@ public:
     void refreshTheme(int themeID);
 
 private:
-    void fit(int themeID);
+    void updateAnswerPannelScale(int themeID);
 
     std::map<CellPosition, Handle<AnswerCell>> _tAnswersNodes;
     Handle<engine::Sprite> _pSelectedMaskPanel;
     CellPosition _extent;
-    Size _area;
-    float _fPitch = 0;
+    Size _nBgContentSize;
+    float _nSlotWidth = 0;
 };
 
 }  // namespace glyphora

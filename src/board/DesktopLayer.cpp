@@ -66,7 +66,7 @@ void DesktopLayer::refreshTheme() {
 void DesktopLayer::update(float dt) {
     WithView::update(dt);
     if (isInPlay()) _pAnswerNode->update(dt);
-    if (isPlaying()) _pSpriteHand->update();
+    if (isPlaying()) _pSpriteHand->guideOperate();
 }
 
 bool DesktopLayer::isInPlay() const {
@@ -102,7 +102,7 @@ void DesktopLayer::onTouchMoved(Vec2 point) {
 
 void DesktopLayer::onTouchEnded(Vec2) {
     _bIsTouching = false;
-    if (isPlaying()) _pWheel->endStroke(_pAnswerNode->checkAnswer(_pWheel->getCurWordContent()));
+    if (isPlaying()) _pWheel->clearAllIndexInQueue(_pAnswerNode->checkAnswer(_pWheel->getCurWordContent()));
 }
 
 void DesktopLayer::showGuide() {
@@ -115,7 +115,7 @@ void DesktopLayer::showGuide() {
 void DesktopLayer::interruptGuide() {
     _pSpriteHand->finish();
     // A cancelled touch leaves its stroke standing, and its tiles would take no further touch.
-    if (!_bIsTouching) _pWheel->endStroke(StrokeResult::kIdle);
+    if (!_bIsTouching) _pWheel->clearAllIndexInQueue(StrokeResult::kIdle);
 }
 
 }  // namespace glyphora

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "board/DesktopLayerViewCsb.h"
 #include "board/GridNode.h"
 #include "board/HandGuide.h"
-#include "board/Scenery.h"
 #include "board/Wheel.h"
 #include "level/Board.h"
 
@@ -11,7 +11,7 @@ namespace glyphora {
 /// The board of a level: scenery, answer grid, word preview and letter wheel. It hands the word of each
 /// finished stroke to the grid and plays the verdict back on the wheel. Once its level has been left it
 /// still stands on the scene for a few frames, and then acts on nothing.
-class DesktopLayer : public WithView<Layer, Scenery>, public Board {
+class DesktopLayer : public WithView<Layer, DesktopLayerViewCsb>, public Board {
 public:
     DesktopLayer();
 

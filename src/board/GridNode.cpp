@@ -56,12 +56,16 @@ void GridNode::initData() {
     }
     _extraWords = {level().ExtraWords, saveManager()._tCurSectionExtraWordsIndexes};
     saveManager().saveCurSectionExtraWordsRemainIndexes(level(), _extraWords.pending);
-    restorePlay();
+    _play = loadPlay();
+    showSavedWords();
+    showSavedHintLetter();
 }
 
-void GridNode::restorePlay() {
-    _play = loadPlay();
+void GridNode::showSavedWords() {
     for (const std::string& word : _play.words) _crossword.find(word);
+}
+
+void GridNode::showSavedHintLetter() {
     for (const std::string& key : _play.cellKeys) {
         if (const auto position = _crossword.cellOfKey(key)) _crossword.hint(*position);
     }
@@ -74,15 +78,15 @@ void GridNode::logRestoredPlay(const SavedPlay& play) const {
 void GridNode::initView() {
     const Size panel = getPanel().getContentSize();
     const Size area{panel.width - 2 * kPanelSideMargin, panel.height};
-    _pCells = getPanel().add<CellField>(_crossword, area, _board.getThemeID());
-    _pCells->setPosition(panel.middle());
+    _pNodeAnswersRoot = getPanel().add<CellField>(_crossword, area, _board.getThemeID());
+    _pNodeAnswersRoot->setPosition(panel.middle());
     refreshTheme();
     logRestoredPlay(_play);
     cst::helpFunc().levelBegin(std::to_string(level().ID));
 }
 
 void GridNode::refreshTheme() {
-    _pCells->refreshTheme(_board.getThemeID());
+    _pNodeAnswersRoot->refreshTheme(_board.getThemeID());
     view()._pPanel_bg_01->setSpriteFrame(themeFrame(_board.getThemeID(), "theme_desktop_bg_002.png"));
 }
 
@@ -95,7 +99,7 @@ StrokeResult GridNode::checkAnswer(const std::string& word) {
         case Verdict::kFoundBefore:
         case Verdict::kCollectedBefore: showNotice("LANG_WORD_HAS_ALREADY_FOUND"); break;
         case Verdict::kWrongLength:
-            _play.combo = 0;
+            _play._nComboCorrectNum = 0;
             showNotice("LANG_WORD_LENGTH_NOT_MATCH");
             break;
         case Verdict::kNewExtra: collectExtraWord(word); break;
@@ -113,21 +117,21 @@ std::optional<std::string> GridNode::getAnswerFromLeft() const {
 void GridNode::findAnswer(const std::string& word, float delay) {
     _crossword.find(word);
     for (const CellPosition position : _crossword.cellsOf(word)) {
-        _pCells->at(position).playReveal(delay);
-        findCompletedAnswers(position);
+        _pNodeAnswersRoot->at(position).playReveal(delay);
+        checkAnswerWithNode(position);
         delay += kCellStagger;
     }
     runAfter(delay + kRevealTime, holdLevelEnd());
 
     _play.words.push_back(word);
-    storeWords(_play.words, ++_play.combo);
+    storeWords(_play.words, ++_play._nComboCorrectNum);
     _stuckWatch.reset();
-    onAnswerFound(_play.combo);
+    onAnswerFound(_play._nComboCorrectNum);
     playEffect(strSoundCorrect);
     countFoundWord();
 }
 
-void GridNode::findCompletedAnswers(CellPosition position) {
+void GridNode::checkAnswerWithNode(CellPosition position) {
     while (const auto word = _crossword.completedAt(position)) findAnswer(*word, kCompletionDelay);
 }
 
@@ -170,7 +174,7 @@ void GridNode::countFoundWord() {
 }
 
 void GridNode::rejectWord() {
-    _play.combo = 0;
+    _play._nComboCorrectNum = 0;
     playEffect(strSoundError);
     onWrongWord();
     if (_stuckWatch.isErrorOut()) offerHelp();
@@ -178,12 +182,12 @@ void GridNode::rejectWord() {
 
 // Hints and gifts
 
-std::string GridNode::revealCell(CellPosition position) {
+std::string GridNode::superHintNextLetter(CellPosition position) {
     if (_crossword.hint(position)) {
-        _pCells->at(position).playHint(hintedLetterScale());
+        _pNodeAnswersRoot->at(position).playHint(hintedLetterScale());
         _play.cellKeys.push_back(position.key());
         storeHints(_play.cellKeys);
-        findCompletedAnswers(position);
+        checkAnswerWithNode(position);
     }
     return _crossword.cellAt(position).letter;
 }
@@ -191,13 +195,13 @@ std::string GridNode::revealCell(CellPosition position) {
 std::optional<std::string> GridNode::hintNextLetter() {
     const std::vector<CellPosition> hidden = _crossword.hiddenCells();
     if (hidden.empty()) return std::nullopt;
-    return revealCell(randomItem(hidden));
+    return superHintNextLetter(randomItem(hidden));
 }
 
 AnswerGrid::HiddenCells GridNode::getNodePosition() const {
-    HiddenCells hidden{.scale = _pCells->getScale()};
+    HiddenCells hidden{.scale = _pNodeAnswersRoot->getScale()};
     for (const CellPosition position : _crossword.hiddenCells()) {
-        hidden.positions.push_back(convertToNodeSpace(_pCells->at(position).getWorldPosition()) /
+        hidden.positions.push_back(convertToNodeSpace(_pNodeAnswersRoot->at(position).getWorldPosition()) /
                                    hidden.scale);
     }
     return hidden;
@@ -209,8 +213,8 @@ std::vector<Vec2> GridNode::getHintLetterPosition(int count) {
         const std::vector<CellPosition> hidden = _crossword.hiddenCells();
         if (hidden.empty()) break;
         const CellPosition pick = randomItem(hidden);
-        revealCell(pick);
-        places.push_back(_pCells->at(pick).getWorldPosition());
+        superHintNextLetter(pick);
+        places.push_back(_pNodeAnswersRoot->at(pick).getWorldPosition());
     }
     if (!places.empty()) places.resize(count, Vec2(places.front()));
     return places;
@@ -222,7 +226,7 @@ std::optional<AnswerGrid::SolvedWord> GridNode::getHideWordPosition() {
     cclog("left word " + word);
     findAnswer(word, 0);
     const std::vector<CellPosition> cells = _crossword.cellsOf(word);
-    return SolvedWord{word, _pCells->at(cells[(cells.size() - 1) / 2]).getWorldPosition()};
+    return SolvedWord{word, _pNodeAnswersRoot->at(cells[(cells.size() - 1) / 2]).getWorldPosition()};
 }
 
 void GridNode::offerHelp() {
@@ -231,19 +235,19 @@ void GridNode::offerHelp() {
 
 // Taps
 
-void GridNode::onCellTapped(CellPosition position) {
+void GridNode::onTouchImageClicked(CellPosition position) {
     if (!_board.isInPlay()) return;
     if (!_board.isSuperHintMaskShowed()) return lookUpWordAt(position);
     if (_crossword.cellAt(position).state != CellState::kHide) return;
-    buySuperHint(position);
+    dealSuperHintCoin(position);
     controls()->hideSuperHintMask();
 }
 
-void GridNode::buySuperHint(CellPosition position) {
+void GridNode::dealSuperHintCoin(CellPosition position) {
     const int price = tableConstant().CONST_SUPER_HINT_COIN_COST;
     if (!financeManager().isEnoughForCost(kType::kFinance::kCoin, price)) return;
     financeManager().subValueByFinanceType(kType::kFinance::kCoin, price);
-    const std::string letter = revealCell(position);
+    const std::string letter = superHintNextLetter(position);
     trackHintCost(price);
     eventLog().postSuperHint(price, letter);
     playEffect(strSoundHint1);
@@ -264,22 +268,22 @@ void GridNode::lookUpWordAt(CellPosition position) {
 
 void GridNode::drawSelectedMask(const std::string& word) {
     const std::vector<CellPosition> cells = _crossword.cellsOf(word);
-    if (!cells.empty()) _pCells->highlight(cells.front(), cells.back());
+    if (!cells.empty()) _pNodeAnswersRoot->highlight(cells.front(), cells.back());
 }
 
 // The end of the level
 
 void GridNode::update(float dt) {
     WithView::update(dt);
-    if (_board.isPlaying() && _nHolds == 0) checkSectionClear();
+    if (_board.isPlaying() && isAllAnisOver()) checkSectionClear();
     if (!isAllWordsShown() && _stuckWatch.isTimeOut()) offerHelp();
     saveManager().resetLuckyBoxTimes();
 }
 
 Callback GridNode::holdLevelEnd() {
-    ++_nHolds;
+    ++_nAniCounterRef;
     return whileAlive([this, held = std::make_shared<bool>(true)] {
-        if (std::exchange(*held, false)) --_nHolds;
+        if (std::exchange(*held, false)) --_nAniCounterRef;
     });
 }
 
@@ -302,14 +306,19 @@ void GridNode::endLevel() {
     ++saveManager()._OverLevelCount;
 }
 
+std::optional<std::string> GridNode::lastUnshownWordIfExsit() const {
+    return _crossword.answersLeft().size() == 1 ? getAnswerFromLeft() : std::nullopt;
+}
+
 void GridNode::nudgeLastWord() {
-    if (_crossword.answersLeft().size() != 1) return;
+    const std::optional<std::string> word = lastUnshownWordIfExsit();
+    if (!word) return;
     if (!_lastWordTipTime) _lastWordTipTime = deviceTime();
     if (deviceTime() - *_lastWordTipTime <= kNudgeSeconds) return;
     _lastWordTipTime = deviceTime();
     float delay = 0;
-    for (const CellPosition position : _crossword.cellsOf(_crossword.answersLeft().front())) {
-        _pCells->at(position).playNudge(delay);
+    for (const CellPosition position : _crossword.cellsOf(*word)) {
+        _pNodeAnswersRoot->at(position).playNudge(delay);
         delay += kCellStagger;
     }
 }

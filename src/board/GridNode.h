@@ -37,13 +37,13 @@ public:
     void resetLuckyBoxCount() override { _stuckWatch.reset(); }
 
     void drawSelectedMask(const std::string& word) override;
-    void hideSelectedMask() override { _pCells->hideHighlight(); }
+    void hideSelectedMask() override { _pNodeAnswersRoot->hideHighlight(); }
 
     void update(float dt) override;
     virtual void refreshTheme();
 
     const Crossword& getCrossword() const { return _crossword; }
-    CellField& getCells() const { return *_pCells; }
+    CellField& getCells() const { return *_pNodeAnswersRoot; }
     /// The area in which the cells are laid out.
     engine::Node& getPanel() const { return *view()._pPanelBg; }
 
@@ -52,7 +52,7 @@ protected:
     struct SavedPlay {
         std::vector<std::string> words;     ///< In finding order.
         std::vector<std::string> cellKeys;  ///< Of the hinted cells.
-        int combo = 0;
+        int _nComboCorrectNum = 0;          ///< Correct answers in a row.
     };
 
     explicit GridNode(GridArgs args) : WithView("AnswerNode"), _board(*args.board) {}
@@ -81,7 +81,7 @@ protected:
     /// What every end of a level does, won or lost, before its result is shown.
     void endLevel();
     /// A tap buys the super hint while its mask is up, and otherwise looks the cell's word up.
-    void onCellTapped(CellPosition position);
+    void onTouchImageClicked(CellPosition position);
 
     DesktopLayer& board() const { return _board; }
     const SectionInfo& level() const;
@@ -89,21 +89,26 @@ protected:
     Controls* controls() const;
 
 private:
-    void restorePlay();
+    void showSavedWords();
+    void showSavedHintLetter();
     void findAnswer(const std::string& word, float delay);
-    void findCompletedAnswers(CellPosition position);
+    /// Finds the answers through the cell that have no hidden cell left.
+    void checkAnswerWithNode(CellPosition position);
     void collectExtraWord(const std::string& word);
     void landExtraWord(const std::string& word);
     void countFoundWord();
     void rejectWord();
 
-    /// Returns the cell's letter.
-    std::string revealCell(CellPosition position);
-    void buySuperHint(CellPosition position);
+    /// Reveals that cell, for a hint of any kind, and returns its letter.
+    std::string superHintNextLetter(CellPosition position);
+    void dealSuperHintCoin(CellPosition position);
     void lookUpWordAt(CellPosition position);
     void offerHelp();
 
+    bool isAllAnisOver() const { return _nAniCounterRef == 0; }
     void checkSectionClear();
+    /// The answer that is left, while only one is.
+    std::optional<std::string> lastUnshownWordIfExsit() const;
     void nudgeLastWord();
 
     DesktopLayer& _board;
@@ -111,9 +116,9 @@ private:
     ExtraWords _extraWords;
     SavedPlay _play;
     StuckWatch _stuckWatch;
-    Handle<CellField> _pCells;
+    Handle<CellField> _pNodeAnswersRoot;
     /// The reveals, flights, praises and dialogs that the end of the level waits for.
-    int _nHolds = 0;
+    int _nAniCounterRef = 0;
     std::optional<std::int64_t> _lastWordTipTime;
 };
 

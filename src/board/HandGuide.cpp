@@ -35,12 +35,12 @@ void HandGuide::trace(const std::string& word) {
 void HandGuide::finish() {
     if (!_bTracing) return;
     _bTracing = false;
-    _wheel.endStroke(StrokeResult::kIdle);
+    _wheel.clearAllIndexInQueue(StrokeResult::kIdle);
     stopAllActions();
     runAction(act::sequence({act::fadeOut(kFadeTime), act::hide()}));
 }
 
-void HandGuide::update() {
+void HandGuide::guideOperate() {
     if (_bTracing) _wheel.moveStroke(getPosition());
 }
 

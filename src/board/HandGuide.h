@@ -13,7 +13,7 @@ public:
     /// Takes the hand and its stroke away, if it is tracing.
     void finish();
     /// Once a frame: the stroke follows the hand as it would a finger.
-    void update();
+    void guideOperate();
 
 private:
     Wheel& _wheel;

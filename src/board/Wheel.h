@@ -21,7 +21,7 @@ public:
     /// Takes the tile at the point, or steps back when it is the one before the head.
     void moveStroke(Vec2 point);
     /// Plays the verdict on the stroke's tiles and in the preview. Without a stroke nothing happens.
-    void endStroke(StrokeResult result);
+    void clearAllIndexInQueue(StrokeResult result);
     std::string getCurWordContent() const;
     void clearAllLines();
 
@@ -43,8 +43,13 @@ private:
     };
 
     void initView() override;
+    void addLetterAndLine2Nodes(const std::string& letter, Vec2 place);
 
-    const Letter& fromHead(std::size_t steps) const { return _tLetters[_tIndexQueue.rbegin()[steps]]; }
+    const Letter& fromHead(std::size_t steps) const { return _tLetterNodes[_tIndexQueue.rbegin()[steps]]; }
+    bool isIndexExistInQueue(std::size_t index) const;
+    /// The tile is the one before the head.
+    bool isLastIndexInQueue(std::size_t index) const;
+    void refreshLine(Vec2 point);
     void addNewIndexInQueue(std::size_t index);
     void cancelCurIndexInQueue();
     void disappear(LetterNode& tile);
@@ -53,8 +58,8 @@ private:
     const kType::kMode _kMode;
     PreviewNode& _preview;
     Handle<engine::Sprite> _nodeBgSprite;
-    std::vector<Letter> _tLetters;
-    /// The stroke: positions in `_tLetters` in the order taken, the head last.
+    std::vector<Letter> _tLetterNodes;
+    /// The stroke: positions in `_tLetterNodes` in the order taken, the head last.
     std::vector<std::size_t> _tIndexQueue;
     int _nThemeID = 0;
     bool _bIsShowingDisappearAllLetters = false;

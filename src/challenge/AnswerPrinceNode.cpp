@@ -63,7 +63,7 @@ void AnswerPrinceNode::createPrinceNode(bool first) {
     _skeletonNode->dropIn([this, first] {
         const std::size_t days = std::min(saveManager()._tChallengeHistoryResult.size(), kDaysOfDragTip + 1);
         cclog(fmt::format("history count>{}", days));
-        if (first && days <= kDaysOfDragTip) _skeletonNode->say(lang("LANG_TRY_TO_DRAG_ME"));
+        if (first && days <= kDaysOfDragTip) _skeletonNode->princeSay(lang("LANG_TRY_TO_DRAG_ME"));
     });
 }
 
@@ -79,7 +79,7 @@ void AnswerPrinceNode::onTouchEnded(Vec2 point) {
     cclog(fmt::format("touch x:{} y:{}", point.x, point.y));
     if (const auto cell = getCells().cellUnder(point)) {
         cclog("onTouchImageClicked:" + cell->key());
-        onCellTapped(*cell);
+        onTouchImageClicked(*cell);
     }
 }
 
@@ -114,7 +114,7 @@ bool AnswerPrinceNode::recognisesExtraWords() const {
 
 void AnswerPrinceNode::onAnswerFound(int combo) {
     if (const Praise* praise = praiseFor(combo)) {
-        _skeletonNode->say(lang(praise->textKey));
+        _skeletonNode->princeSay(lang(praise->textKey));
         if (currentLibrary() == Language::EN) playEffect(praise->voice);
         if (praise->isHighest()) gameCareerManager().firstExcellent();
     }
@@ -124,8 +124,8 @@ void AnswerPrinceNode::onAnswerFound(int combo) {
 void AnswerPrinceNode::onWrongWord() {
     const int lives = std::max(0, saveManager()._tChallengeLifeValue - 1);
     saveManager().saveChallengeLifeValue(lives);
-    _skeletonNode->loseBalloon(holdLevelEnd());
-    if (lives > 0) _skeletonNode->say(lang(lives == 1 ? "LANG_OH_NO" : "LANG_HELP_HELP"));
+    _skeletonNode->princeLoseLife(holdLevelEnd());
+    if (lives > 0) _skeletonNode->princeSay(lang(lives == 1 ? "LANG_OH_NO" : "LANG_HELP_HELP"));
     playEffect(strSoundBalloonExplosion);
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr int kRows = 6;
 constexpr int kColumns = 7;
 /// From the panel's middle. The layout places the cells to match.
-constexpr Rect kGrid{-312, -180, 624, 413};
+constexpr Rect _rectCalendar{-312, -180, 624, 413};
 
 constexpr Color kFutureDay{205, 205, 205, 255};
 constexpr Color kPlayCaption{81, 154, 0, 255};
@@ -85,24 +85,28 @@ void CalendarLayer::initContrl() {
     view().Button_left->onClick([this] { turnPage(1); });
     view().Button_right->onClick([this] { turnPage(-1); });
     view().Button_play->onClick(playDailyChain);
-    view().Button_help->onClick([] {
-        uiManager().showDialogByName(screens::HowToPlayInCalendarDialog);
-        playEffect(strSoundButton1);
-    });
-    view().Button_close->onClick([this] {
-        gotoSessionBehindCurtain(kType::kSession::kMain);
-        playEffect(strSoundButton1);
-        view().Button_close->setTouchEnabled(false);
-    });
+    view().Button_help->onClick(onButtonHelpClicked);
+    view().Button_close->onClick([this] { onButtonBackClicked(); });
+}
+
+void CalendarLayer::onButtonHelpClicked() {
+    uiManager().showDialogByName(screens::HowToPlayInCalendarDialog);
+    playEffect(strSoundButton1);
+}
+
+void CalendarLayer::onButtonBackClicked() {
+    gotoSessionBehindCurtain(kType::kSession::kMain);
+    playEffect(strSoundButton1);
+    view().Button_close->setTouchEnabled(false);
 }
 
 bool CalendarLayer::onTouchBegin(Vec2 point) {
     const engine::Node& panel = *view().Image_bg;
     const Vec2 place = panel.convertToNodeSpace(point) - panel.getContentSize().middle();
-    if (!kGrid.contains(place)) return true;
+    if (!_rectCalendar.contains(place)) return true;
 
-    const int row = kRows - static_cast<int>((place.y - kGrid.y) / (kGrid.height / kRows));
-    const int column = static_cast<int>((place.x - kGrid.x) / (kGrid.width / kColumns)) + 1;
+    const int row = kRows - static_cast<int>((place.y - _rectCalendar.y) / (_rectCalendar.height / kRows));
+    const int column = static_cast<int>((place.x - _rectCalendar.x) / (_rectCalendar.width / kColumns)) + 1;
     cclog(fmt::format("row={} col={}", row, column));
     if (row >= 1 && column <= kColumns) refreshSelectedDatesInfos((row - 1) * kColumns + column - 1);
     return true;

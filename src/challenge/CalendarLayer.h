@@ -38,6 +38,8 @@ private:
     bool onTouchBegin(Vec2 point) override;
 
     void fadeInFromBlack();
+    static void onButtonHelpClicked();
+    void onButtonBackClicked();
     void turnPage(int monthsBack);
     void refreshViewDatesInfos();
     void refreshSelectedDatesInfos(int cell);

@@ -9,9 +9,9 @@ namespace glyphora {
 
 void ContinuePlayDialog::initContrl() {
     // The blanks leave room for the coin.
-    view().Button_num->setTitleText("    " + std::to_string(tableConstant().CONST_CONTINUE_PLAY_COIN_COST));
-    view().Button_num->onClick([this] { payWithCoins(); });
-    _video.emplace(VideoButton::Setup{VideoPlace::kRevive, view().Button_video, view().juhua,
+    view()._pButtonIcon->setTitleText("    " + std::to_string(tableConstant().CONST_CONTINUE_PLAY_COIN_COST));
+    view()._pButtonIcon->onClick([this] { payWithCoins(); });
+    _video.emplace(VideoButton::Setup{VideoPlace::kRevive, view().Button_video, view()._pViewLoading,
                                       lang("LANG_WATCH"), [this] { answer(_tArgs.okCallBack); }});
     closeOnClick(*view().Button_close);
     playEffect(strSoundOpenWindow);

@@ -10,10 +10,10 @@ namespace glyphora {
 struct ContinuePlayDialogViewCsb : Csb {
     using Csb::Csb;
 
-    Handle<engine::Button> Button_num = child("Button_num");
+    Handle<engine::Button> _pButtonIcon = child("Button_num");
     Handle<engine::Button> Button_video = child("Button_video");
     Handle<engine::Button> Button_close = child("Button_close");
-    Handle<engine::Node> juhua = child("juhua");
+    Handle<engine::Node> _pViewLoading = child("juhua");
 };
 
 /// Offers new lives for coins or for a reward video. It calls exactly one of its callbacks: closing it in any

@@ -6,15 +6,20 @@
 
 namespace glyphora {
 
+struct HowToPlayInCalendarDialogViewCsb : Csb {
+    using Csb::Csb;
+
+    Handle<engine::Button> Button_close = child("Button_close");
+};
+
 /// Explains the daily challenge on one page.
-class HowToPlayInCalendarDialog : public WithView<Dialog> {
+class HowToPlayInCalendarDialog : public WithView<Dialog, HowToPlayInCalendarDialogViewCsb> {
 public:
     HowToPlayInCalendarDialog() : WithView("HowToPlayInCalendarDialog") {}
 
 private:
     void initContrl() override {
-        const Handle<engine::Button> close = view().child("Button_close");
-        closeOnClick(*close);
+        closeOnClick(*view().Button_close);
         playEffect(strSoundOpenWindow);
     }
 };

@@ -36,7 +36,7 @@ void Prince::dropIn(Callback landed) {
                              act::call([this] { _bLanded = true; }), act::call(std::move(landed))}));
 }
 
-void Prince::say(const std::string& text) {
+void Prince::princeSay(const std::string& text) {
     _pBubbleDialogView->setVisible(true);
     _pBubbleDialogView->setPosition({_pBubbleDialogView->say(text).width / 2 - 30, 50});
 }
@@ -46,7 +46,7 @@ void Prince::rise(Callback done) {
     movePrinceNode(false, std::move(done));
 }
 
-void Prince::loseBalloon(Callback done) {
+void Prince::princeLoseLife(Callback done) {
     // The burst is heard at once, so it does not wait its turn behind a cheer.
     _plastAnimationName.clear();
     mixPrinceAnimation(_nLives, "down");

@@ -17,10 +17,10 @@ public:
 
     /// `landed` runs when he has arrived at his starting place.
     void dropIn(Callback landed);
-    void say(const std::string& text);
+    void princeSay(const std::string& text);
     /// Both call `done` when the move has ended.
     void rise(Callback done);
-    void loseBalloon(Callback done);
+    void princeLoseLife(Callback done);
 
     /// Points are on the screen. A drag starts only on the figure.
     void beginDrag(Vec2 point);

@@ -30,19 +30,19 @@ void WinChallengeDialog::initData() {
 }
 
 void WinChallengeDialog::initView() {
-    view().Node_1->setScale(getAdaptationScale());
+    view()._pNode_1->setScale(getAdaptationScale());
     const Date day = Date::fromNumber(saveManager()._tChallengeLastDate);
-    view().Text_month->setString(fmt::format("{} {:02}", monthName(day), day.day));
+    view()._pTextDate->setString(fmt::format("{} {:02}", monthName(day), day.day));
     const auto& reward = _pCurSectionInfo->FirstReward;
-    view().Text_coin_num->setString(fmt::format("+{}", _bCleared && reward ? reward->coin : 0));
-    view().LoadingBar_bar->setPercent(chainPercent(_pCurSectionInfo->ChapterID - 1));
-    cclog(fmt::format("curIndex:{} percent:{}", view().LoadingBar_bar->getPercent(),
+    view()._pTextCoin->setString(fmt::format("+{}", _bCleared && reward ? reward->coin : 0));
+    view()._pLoadingBar->setPercent(chainPercent(_pCurSectionInfo->ChapterID - 1));
+    cclog(fmt::format("curIndex:{} percent:{}", view()._pLoadingBar->getPercent(),
                       chainPercent(_nChaptersCleared)));
-    view().medals.showUpTo(medalFor(chaptersClearedOn(day)));
+    view()._tSpriteGrades.showUpTo(medalFor(chaptersClearedOn(day)));
 
     playEntry(_bCleared ? Entry::kBorn : Entry::kBorn1);
     const int lives = saveManager()._tChallengeLifeValue;
-    showPrince(*view().Node_2, lives,
+    showPrince(*view()._pNode_2, lives,
                [lives] { cclog(fmt::format("updateSkeletonStandWithLife:{}", lives)); });
 }
 
@@ -70,15 +70,15 @@ void WinChallengeDialog::onTap(Vec2) {
 
 void WinChallengeDialog::update(float dt) {
     ResultDialog::update(dt);
-    engine::LoadingBar& bar = *view().LoadingBar_bar;
+    engine::LoadingBar& bar = *view()._pLoadingBar;
     const float target = chainPercent(_nChaptersCleared);
     if (!isLooping() || bar.getPercent() >= target) return;
 
     bar.setPercent(std::min(bar.getPercent() + kPercentPerSecond * dt, target));
-    if (bar.getPercent() >= target) award(view().medals[medalFor(_nChaptersCleared)]);
+    if (bar.getPercent() >= target) showXingXing(view()._tSpriteGrades[medalFor(_nChaptersCleared)]);
 }
 
-void WinChallengeDialog::award(engine::Node& medal) {
+void WinChallengeDialog::showXingXing(engine::Node& medal) {
     if (medal.isVisible()) return;
     medal.setVisible(true);
     medal.setScale(0);

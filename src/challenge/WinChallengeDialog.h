@@ -10,12 +10,12 @@ namespace glyphora {
 struct WinChallengeDialogViewCsb : Csb {
     using Csb::Csb;
 
-    Handle<engine::Node> Node_1 = child("Node_1");
-    Handle<engine::Node> Node_2 = child("Node_2");
-    Handle<engine::LoadingBar> LoadingBar_bar = child("LoadingBar_bar");
-    Handle<engine::Text> Text_coin_num = child("Text_coin_num");
-    Handle<engine::Text> Text_month = child("Text_month");
-    MedalRow medals{{child("Sprite_bronze"), child("Sprite_silver"), child("Sprite_gold")}};
+    Handle<engine::Node> _pNode_1 = child("Node_1");
+    Handle<engine::Node> _pNode_2 = child("Node_2");
+    Handle<engine::LoadingBar> _pLoadingBar = child("LoadingBar_bar");
+    Handle<engine::Text> _pTextCoin = child("Text_coin_num");
+    Handle<engine::Text> _pTextDate = child("Text_month");
+    MedalRow _tSpriteGrades{{child("Sprite_bronze"), child("Sprite_silver"), child("Sprite_gold")}};
 };
 
 /// The result of a challenge level: cleared while lives are left, else lost. It shows how far the day's chain
@@ -34,7 +34,8 @@ private:
     bool onTouchBegin(Vec2 point) override;
     void onTap(Vec2) override;
 
-    void award(engine::Node& medal);
+    /// Pops a medal in under a burst of stars, unless it shows already.
+    void showXingXing(engine::Node& medal);
 
     bool _bCleared = false;
     int _nChaptersCleared = 0;  ///< This level included.

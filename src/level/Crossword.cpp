@@ -11,9 +11,9 @@ std::string_view nameOf(CellState state) {
     return state == CellState::kHide ? "hide" : state == CellState::kHint ? "hint" : "show";
 }
 
-Crossword::Crossword(std::vector<WordPosition> layout) : _tLayout(std::move(layout)) {
-    for (const auto& [word, positions] : _tLayout) {
-        _tAnswersLeft.push_back(word);
+Crossword::Crossword(std::vector<WordPosition> layout) : _tAnswerTable(std::move(layout)) {
+    for (const auto& [word, positions] : _tAnswerTable) {
+        _tCurAnswersLeft.push_back(word);
         int index = 0;
         for (const CellPosition position : positions) {
             const std::string letter = getLetterFromStrByIndex(word, ++index).value_or("");
@@ -37,11 +37,11 @@ bool Crossword::isAllShown() const {
 }
 
 bool Crossword::isLeft(const std::string& word) const {
-    return contains(_tAnswersLeft, word);
+    return contains(_tCurAnswersLeft, word);
 }
 
 std::vector<CellPosition> Crossword::cellsOf(const std::string& word) const {
-    for (const WordPosition& answer : _tLayout) {
+    for (const WordPosition& answer : _tAnswerTable) {
         if (answer.word == word) return answer.cells;
     }
     return {};
@@ -64,7 +64,7 @@ std::optional<std::string> Crossword::completedAt(CellPosition position) const {
 
 void Crossword::find(const std::string& word) {
     for (const CellPosition position : cellsOf(word)) _tCells.at(position).state = CellState::kShow;
-    std::erase(_tAnswersLeft, std::string(word));
+    std::erase(_tCurAnswersLeft, std::string(word));
 }
 
 bool Crossword::hint(CellPosition position) {

@@ -41,7 +41,7 @@ public:
     /// A hinted cell counts as shown. A level whose layout could not be read is never solved.
     bool isAllShown() const;
 
-    const std::vector<std::string>& answersLeft() const { return _tAnswersLeft; }
+    const std::vector<std::string>& answersLeft() const { return _tCurAnswersLeft; }
     bool isAnswer(const std::string& word) const { return !cellsOf(word).empty(); }
     bool isLeft(const std::string& word) const;
     /// In letter order; none for a word that is no answer.
@@ -62,9 +62,9 @@ public:
 private:
     bool isHidden(CellPosition position) const { return cellAt(position).state == CellState::kHide; }
 
-    std::vector<WordPosition> _tLayout;
+    std::vector<WordPosition> _tAnswerTable;
     std::map<CellPosition, Cell> _tCells;
-    std::vector<std::string> _tAnswersLeft;
+    std::vector<std::string> _tCurAnswersLeft;
     CellPosition _extent;
 };
 

@@ -8,6 +8,9 @@
 
 namespace glyphora {
 
+StuckWatch::StuckWatch()
+    : _deathHelpTriggerTimes(valueByPlatform(tableConstant().LANG_DEATH_HELP_TRIGGER_TIMES)) {}
+
 bool StuckWatch::isErrorOut() {
     if (++_nComboErrorNum < valueByPlatform(tableConstant().LANG_DEATH_HELP_ERROR_TIMES)) return false;
     cclog(fmt::format("Error------{}", _nComboErrorNum));
@@ -17,8 +20,7 @@ bool StuckWatch::isErrorOut() {
 
 bool StuckWatch::isTimeOut() {
     if (!_lastCorrectTime) _lastCorrectTime = deviceTime();
-    const int patience = valueByPlatform(tableConstant().LANG_DEATH_HELP_TRIGGER_TIMES);
-    if (deviceTime() - *_lastCorrectTime <= patience) return false;
+    if (deviceTime() - *_lastCorrectTime <= _deathHelpTriggerTimes) return false;
     cclog("Timeout------");
     reset();
     return true;

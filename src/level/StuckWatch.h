@@ -9,6 +9,8 @@ namespace glyphora {
 /// questions starts the watch afresh when it answers yes. Time is the device's, in whole seconds.
 class StuckWatch {
 public:
+    StuckWatch();
+
     /// Counts a wrong word, and tells whether that was one too many.
     bool isErrorOut();
     /// The first call starts the clock.
@@ -16,6 +18,7 @@ public:
     void reset();
 
 private:
+    const int _deathHelpTriggerTimes;  ///< The seconds that a player may go without a right word.
     std::optional<std::int64_t> _lastCorrectTime;
     int _nComboErrorNum = 0;
 };

@@ -15,17 +15,6 @@ constexpr std::string_view kNumberedBadge = "b";
 
 }  // namespace
 
-void GameCareerCoinItemNode::initView() {
-    view().coin_num->setString(std::to_string(_nCoin));
-    view().play("born");
-}
-
-void GameCareerCoinItemNode::onFrameEvent(FrameEventFlags flags) {
-    if (!flags.finish) return;
-    if (view().isPlaying("death")) return removeFromParent();
-    view().play("loop", true);
-}
-
 void GameCareerItemNode::initView() {
     const Handle<engine::Node> otherSide = view().child(_kSide == Side::kLeft ? "Node_2" : "Node_1");
     otherSide->setVisible(false);

@@ -1,30 +1,11 @@
 #pragma once
 
 #include "engine/Text.h"
+#include "menus/GameCareerCoinItemNode.h"
 #include "player/GameCareerManager.h"
 #include "screen/Node.h"
 
 namespace glyphora {
-
-struct GameCareerCoinItemNodeViewCsb : Csb {
-    using Csb::Csb;
-
-    Handle<engine::Text> coin_num = child("coin_num");
-};
-
-/// The bubble that holds an achievement's waiting coins. It bursts, and goes, when they are taken.
-class GameCareerCoinItemNode : public WithView<Node, GameCareerCoinItemNodeViewCsb> {
-public:
-    explicit GameCareerCoinItemNode(int coin) : WithView("GameCareerCoinItemNode"), _nCoin(coin) {}
-
-    void getCoin() { view().play("death"); }
-
-private:
-    void initView() override;
-    void onFrameEvent(FrameEventFlags flags) override;
-
-    int _nCoin;
-};
 
 /// One achievement of the timeline: its medal, text and date. A tap takes its coins.
 class GameCareerItemNode : public WithView<Node> {

@@ -22,6 +22,15 @@ using kType::kADSPosition;
 
 constexpr Color kPressedFlag{80, 80, 80};
 
+/// The rows that only a normal level's settings have.
+struct SettingDialog2ViewCsb : Csb {
+    using Csb::Csb;
+
+    Handle<engine::Button> _pButton_Language = child("Button_Language");
+    Handle<engine::Button> _pButtonHowToPlay = child("Button_how_to_play");
+    Handle<engine::Button> _pButtonChapter = child("Button_chapter");
+};
+
 void alert(AlertDialogArgs args) {
     uiManager().showDialogByName(screens::AlertDialog, std::move(args), kZorder::kNoticeLayer);
 }
@@ -196,9 +205,8 @@ SettingDialog2::SettingDialog2()
                     {&ThemeInfo::SettingDialog2ButtonNormalRes, &ThemeInfo::SettingDialog2ButtonPressRes}) {}
 
 void SettingDialog2::initContrl() {
-    const Handle<engine::Button> language = view().child("Button_Language");
-    const Handle<engine::Button> howToPlay = view().child("Button_how_to_play");
-    const Handle<engine::Button> chapter = view().child("Button_chapter");
+    const SettingDialog2ViewCsb rows(*view()._pNode);
+    const Handle<engine::Button> language = rows._pButton_Language;
 
     const std::string flag = "CommonRes1/" + std::string(flagOf(saveManager()._strLanguageUITypeFlag));
     onPress(
@@ -207,8 +215,8 @@ void SettingDialog2::initContrl() {
             language->setSpriteFrame(flag + (pressed ? "_press.png" : "_normal.png"));
         },
         [] { uiManager().showDialogByName(screens::LanguageDialog); });
-    howToPlay->onClick(openTutorial);
-    chapter->onClick(openLevelSelect);
+    rows._pButtonHowToPlay->onClick(openTutorial);
+    rows._pButtonChapter->onClick(openLevelSelect);
     SettingDialog::initContrl();
 }
 

@@ -13,16 +13,16 @@ void ThemeRow::initCsbInterface() {
     view()._pNode->setPosition(getContentSize().middle());
 
     _pButtonVideo = view().child("Button_bofang");
-    _pButtonVideo->setVisible(saveManager().isBackgroundLocked(_theme, _nBackground));
+    _pButtonVideo->setVisible(saveManager().isBackgroundLocked(_theme, _nSubIndex));
     _pButtonVideo->onClick([this] { showAdUnlock(); });
 }
 
 void ThemeRow::chooseBackground() {
-    isVideoLocked() ? showAdUnlock() : _picker.changeTheme(_theme.ID, _nBackground);
+    isVideoLocked() ? showAdUnlock() : _picker.changeTheme(_theme.ID, _nSubIndex);
 }
 
 void ThemeRow::showAdUnlock() {
-    const auto unlock = [themeID = _theme.ID, background = _nBackground, button = _pButtonVideo] {
+    const auto unlock = [themeID = _theme.ID, background = _nSubIndex, button = _pButtonVideo] {
         saveManager().saveAdUnlockInfo(themeID, background);
         if (button) button->setVisible(false);
     };

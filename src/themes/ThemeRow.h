@@ -11,8 +11,8 @@ class ThemePicker {
 public:
     /// Makes a background the one in force, and its theme with it.
     virtual void changeTheme(int themeID, int background) = 0;
-    /// Folds the theme if it is the unfolded one, else unfolds it.
-    virtual void showSubItems(int themeID) = 0;
+    /// Folds the theme at that list position, from 1, if it is the unfolded one, else unfolds it.
+    virtual void showSubItemByIndex(int index) = 0;
     virtual void pickOwnPicture(int themeID) = 0;
     /// False for a moment after the opening, while the tap that opened the picker may still be repeated.
     virtual bool takesThemeTaps() const = 0;
@@ -30,13 +30,13 @@ public:
 protected:
     /// `background` is the one that the row stands for, or 0 when it stands for none of the theme's.
     ThemeRow(const std::string& name, ThemePicker& picker, const ThemeInfo& theme, int background)
-        : WithView(name), _picker(picker), _theme(theme), _nBackground(background) {}
+        : WithView(name), _picker(picker), _theme(theme), _nSubIndex(background) {}
 
     void initCsbInterface() override;
     /// Chooses the background or, while it is locked, offers the video.
     void chooseBackground();
     bool isVideoLocked() const { return _pButtonVideo->isVisible(); }
-    int background() const { return _nBackground; }
+    int background() const { return _nSubIndex; }
     ThemePicker& picker() const { return _picker; }
 
 private:
@@ -44,7 +44,7 @@ private:
 
     ThemePicker& _picker;
     const ThemeInfo& _theme;
-    const int _nBackground;
+    const int _nSubIndex;
     Handle<engine::Button> _pButtonVideo;
 };
 

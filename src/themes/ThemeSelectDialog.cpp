@@ -19,7 +19,7 @@
 namespace glyphora {
 namespace {
 
-constexpr float kThemeButtonTouchIntervalMax = 0.6f;
+constexpr float _nThemeButtonTouchIntervalMax = 0.6f;
 constexpr float kRowGap = 20;
 constexpr float kScrollSeconds = 0.5f;
 constexpr int kThemeRowZ = 100;
@@ -51,10 +51,11 @@ void applyBehindCurtain(int themeID) {
 void ThemeSelectDialog::initView() {
     engine::Node& list = view().ScrollView_theme->contentHolder();
     for (const ThemeInfo* theme : themesInListOrder()) {
-        _tThemeItems.emplace_back(
-            list.addChild(create<ThemeSelectItemNode>(static_cast<ThemePicker&>(*this), *theme), kThemeRowZ));
+        const int index = static_cast<int>(_tThemeItems.size()) + 1;
+        _tThemeItems.emplace_back(list.addChild(
+            create<ThemeSelectItemNode>(static_cast<ThemePicker&>(*this), *theme, index), kThemeRowZ));
         if (theme->ID == saveManager()._nCurThemeID && theme->SettingBackgroudNumbers > 1)
-            _nUnfoldedThemeID = theme->ID;
+            _nLastUnfoldIndex = index;
     }
     _pSpriteSelected = list.addChild(engine::View::load("ThemeSelectedItemNodeView"), kMarkerZ);
     refreshItemView();
@@ -72,19 +73,17 @@ void ThemeSelectDialog::refreshItemView() {
     for (const auto& row : std::exchange(_tThemeSubItems, {})) row->removeFromParent();
     std::vector<Handle<ThemeRow>> rows;
     for (const auto& row : _tThemeItems) {
-        const bool unfolded = row->getTheme().ID == _nUnfoldedThemeID;
+        const bool unfolded = row->getIndex() == _nLastUnfoldIndex;
         rows.push_back(row);
         row->showUnfolded(unfolded);
         if (unfolded) addBackgroundRows(row->getTheme(), rows);
     }
     refreshScrollContentSize(rows);
 
-    int rowsAbove = 0;
     for (const auto& row : _tThemeItems) {
         if (row->getTheme().ID == saveManager()._nCurThemeID)
             _pSpriteSelected->setPosition(row->getPosition());
-        if (row->getTheme().ID == _nUnfoldedThemeID) scrollTo(*row, rowsAbove);
-        ++rowsAbove;
+        if (row->getIndex() == _nLastUnfoldIndex) scrollTo(*row, row->getIndex() - 1);
     }
 }
 
@@ -116,13 +115,13 @@ void ThemeSelectDialog::scrollTo(const ThemeRow& row, int rowsAbove) {
     list.scrollToPercentVertical(100 - aim / list.getInnerContainerSize().height * 100, kScrollSeconds);
 }
 
-void ThemeSelectDialog::showSubItems(int themeID) {
-    _nUnfoldedThemeID = _nUnfoldedThemeID == themeID ? std::nullopt : std::optional(themeID);
+void ThemeSelectDialog::showSubItemByIndex(int index) {
+    _nLastUnfoldIndex = _nLastUnfoldIndex == index ? 0 : index;
     refreshItemView();
 }
 
 bool ThemeSelectDialog::takesThemeTaps() const {
-    return _nThemeButtonTouchInterval >= kThemeButtonTouchIntervalMax;
+    return _nThemeButtonTouchInterval >= _nThemeButtonTouchIntervalMax;
 }
 
 void ThemeSelectDialog::changeTheme(int themeID, int background) {

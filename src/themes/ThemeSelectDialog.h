@@ -26,7 +26,7 @@ private:
     void initContrl() override;
 
     void changeTheme(int themeID, int background) override;
-    void showSubItems(int themeID) override;
+    void showSubItemByIndex(int index) override;
     void pickOwnPicture(int themeID) override;
     bool takesThemeTaps() const override;
 
@@ -41,7 +41,7 @@ private:
     std::vector<Handle<ThemeSelectItemNode>> _tThemeItems;
     std::vector<Handle<ThemeRow>> _tThemeSubItems;
     Handle<engine::Node> _pSpriteSelected;
-    std::optional<int> _nUnfoldedThemeID;
+    int _nLastUnfoldIndex = 0;  ///< The list position of the unfolded theme; 0 while none is.
     /// While a picture is awaited, the theme whose "+" row was tapped.
     std::optional<int> _waitImageData;
     float _nThemeButtonTouchInterval = 0;

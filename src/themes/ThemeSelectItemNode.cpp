@@ -21,8 +21,8 @@ bool hasSeveralBackgrounds(const ThemeInfo& theme) {
 
 }  // namespace
 
-ThemeSelectItemNode::ThemeSelectItemNode(ThemePicker& picker, const ThemeInfo& theme)
-    : ThemeRow("ThemeSelectItemNode", picker, theme, hasSeveralBackgrounds(theme) ? 0 : 1) {}
+ThemeSelectItemNode::ThemeSelectItemNode(ThemePicker& picker, const ThemeInfo& theme, int index)
+    : ThemeRow("ThemeSelectItemNode", picker, theme, hasSeveralBackgrounds(theme) ? 0 : 1), _nIndex(index) {}
 
 void ThemeSelectItemNode::initView() {
     _pButtonTheme = view().child("Button_theme_2");
@@ -61,7 +61,7 @@ void ThemeSelectItemNode::onThemeTapped() {
     if (_pBadge->isVisible()) return;
     if (isVideoLocked()) return chooseBackground();
     if (!picker().takesThemeTaps()) return;
-    if (hasSeveralBackgrounds(theme)) return picker().showSubItems(theme.ID);
+    if (hasSeveralBackgrounds(theme)) return picker().showSubItemByIndex(_nIndex);
     if (theme.ID != saveManager()._nCurThemeID) chooseBackground();
 }
 

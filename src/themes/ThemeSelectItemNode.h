@@ -11,8 +11,10 @@ namespace glyphora {
 /// when it has several backgrounds, unfolds them.
 class ThemeSelectItemNode : public ThemeRow {
 public:
-    ThemeSelectItemNode(ThemePicker& picker, const ThemeInfo& theme);
+    ThemeSelectItemNode(ThemePicker& picker, const ThemeInfo& theme, int index);
 
+    /// Its position in the list of themes, from 1.
+    int getIndex() const { return _nIndex; }
     void showUnfolded(bool unfolded);
     void cancelDownload() { _pAssetsManager.reset(); }
 
@@ -24,6 +26,7 @@ private:
     void updateFromUrl();
     void showPackageState();
 
+    const int _nIndex;
     Handle<engine::Button> _pButtonTheme;
     Handle<engine::Button> _pButtonDownload;
     Handle<engine::Node> _pImageLoading;

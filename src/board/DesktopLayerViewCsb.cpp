@@ -1,4 +1,4 @@
-#include "board/Scenery.h"
+#include "board/DesktopLayerViewCsb.h"
 
 #include <fmt/core.h>
 
@@ -24,13 +24,13 @@ constexpr float kMistSinking = 5;
 
 }  // namespace
 
-void Scenery::refreshTheme(int themeID) {
+void DesktopLayerViewCsb::refreshTheme(int themeID) {
     refreshBgImage(themeID);
     refreshDecoration(themeID);
     playMeteor(themeID == kNightThemeID);
 }
 
-void Scenery::refreshBgImage(int themeID) {
+void DesktopLayerViewCsb::refreshBgImage(int themeID) {
     _pSpriteBG->setScale(1);
     const int choice = saveManager()._currentThemeSubId;
     if (choice == 0 && showOwnPicture()) return;
@@ -39,7 +39,7 @@ void Scenery::refreshBgImage(int themeID) {
     _pSpriteBG->setSpriteFrame(themeFrame(themeID, "theme_desktop_bg_001.png"));
 }
 
-bool Scenery::showOwnPicture() {
+bool DesktopLayerViewCsb::showOwnPicture() {
     const engine::Files& files = engine::Files::getInstance();
     if (!files.exists(strOwnBackgroundFile)) return false;
     const auto texture =
@@ -55,15 +55,15 @@ bool Scenery::showOwnPicture() {
     return true;
 }
 
-void Scenery::refreshDecoration(int themeID) {
+void DesktopLayerViewCsb::refreshDecoration(int themeID) {
     if (_pThemeAnimationNode) _pThemeAnimationNode->removeFromParent();
     const std::string layout = fmt::format("Theme{}_1_NodeView", themeID);
-    _decorationSheets = SheetSet(layout + "Res");
+    _tAdditionalRes = SheetSet(layout + "Res");
     if (!engine::Files::getInstance().exists(layout + ".xml")) return;
     _pThemeAnimationNode = _pNode->addChild(engine::View::load(layout));
 }
 
-void Scenery::playMeteor(bool on) {
+void DesktopLayerViewCsb::playMeteor(bool on) {
     _pTheme7meteor->stopAllActions();
     _pNode1->setVisible(on);
     if (!on) return;

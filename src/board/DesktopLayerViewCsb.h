@@ -7,7 +7,7 @@ namespace glyphora {
 
 /// The binding of the board's layout, which holds what lies behind the wheel and the grid: the background
 /// that the player has chosen, the theme's drifting decoration and the night's meteor.
-class Scenery : public Csb {
+class DesktopLayerViewCsb : public Csb {
 public:
     using Csb::Csb;
 
@@ -26,7 +26,7 @@ private:
     Handle<engine::Node> _pTheme7meteor = child("Sprite_meteor");
     Handle<engine::Node> _pTheme7BottomBg = child("Sprite_mist");
     Handle<engine::Node> _pThemeAnimationNode;
-    SheetSet _decorationSheets;
+    SheetSet _tAdditionalRes;
 };
 
 }  // namespace glyphora
