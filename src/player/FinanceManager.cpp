@@ -12,10 +12,17 @@ namespace glyphora {
 
 using kType::kFinance;
 
+namespace {
+
+constexpr const char* kPromisedKey = "promisedCoin";
+
+}  // namespace
+
 void FinanceManager::load(int initialCoins) {
     for (const auto& [type, initial] : {std::pair(kFinance::kCoin, initialCoins), {kFinance::kStar, 0}}) {
         setValueByFinanceType(type, readNumber(std::string(keyOf(type)), {initial, INT_MIN, INT_MAX}));
     }
+    payPromisedCoins();
 }
 
 int FinanceManager::getValueByFinanceType(kFinance type) const {
@@ -36,6 +43,22 @@ int FinanceManager::addValueByFinanceType(kFinance type, int amount) {
 
 int FinanceManager::subValueByFinanceType(kFinance type, int amount) {
     return change(type, isEnoughForCost(type, amount) ? -static_cast<long long>(amount) : 0);
+}
+
+void FinanceManager::promiseCoins(int amount) {
+    payPromisedCoins();
+    setStr(kPromisedKey, amount);
+}
+
+int FinanceManager::getPromisedCoins() const {
+    return readNumber(kPromisedKey, {0, 0, INT_MAX});
+}
+
+void FinanceManager::payPromisedCoins() {
+    const int amount = getPromisedCoins();
+    if (amount == 0) return;
+    deleteStr(kPromisedKey);
+    addValueByFinanceType(kFinance::kCoin, amount);
 }
 
 int FinanceManager::change(kFinance type, long long difference) {

@@ -22,6 +22,12 @@ public:
     /// Takes nothing when the balance does not cover the amount. Gives the new balance.
     int subValueByFinanceType(kType::kFinance type, int amount);
 
+    /// Stores coins that are earned but not to be shown yet. A run that ends first leaves them to the next.
+    void promiseCoins(int amount);
+    int getPromisedCoins() const;
+    /// Adds what was promised to the balance.
+    void payPromisedCoins();
+
 private:
     int change(kType::kFinance type, long long difference);
 

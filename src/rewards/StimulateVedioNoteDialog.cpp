@@ -47,9 +47,7 @@ void StimulateVedioNoteDialog::update(float dt) {
 void StimulateVedioNoteDialog::closeSelf() {
     // A late result must not pay for a jar that closing the offer has already claimed.
     if (_video) _video->withdraw();
-    if (_nRewardNum > 0) {
-        financeManager().addValueByFinanceType(kType::kFinance::kCoin, std::exchange(_nRewardNum, 0));
-    }
+    if (_tArgs.type == Type::kCollectCoins) financeManager().payPromisedCoins();
     Dialog::closeSelf();
 }
 
@@ -103,6 +101,7 @@ void StimulateVedioNoteDialog::grantDoubleJar() {
 void StimulateVedioNoteDialog::showThanks() {
     _nRewardNum = _tArgs.coin ? *_tArgs.coin * tableConstant().CONST_WATCH_VEDIO_COIN_TIMES_GOT_ON_EXTRA_CLAIM
                               : rollCoins(freeCoinsRange());
+    financeManager().promiseCoins(_nRewardNum);
     RewardVideo::preload();
     view().thanks->setVisible(true);
     view().coin_Text->setString("+" + std::to_string(_nRewardNum));

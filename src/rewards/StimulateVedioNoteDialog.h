@@ -59,7 +59,7 @@ private:
 
     StimulateVedioNoteDialogArgs _tArgs;
     std::optional<VideoButton> _video;
-    int _nRewardNum = 0;  ///< Earned, and not paid yet.
+    int _nRewardNum = 0;
 };
 
 }  // namespace glyphora

@@ -90,6 +90,14 @@ TEST(Jar, PaysDoubleForAVideoAlsoAtTheSecondTry) {
     EXPECT_THAT(game.missing(), IsEmpty());
 }
 
+TEST(Jar, DoubledAndThenQuitPaysAtTheNextStartOnce) {
+    Game game = atJar(5);
+    game.tap(kClaim).wait(0.5f).tap(kWatchDouble).wait(2);
+    ASSERT_EQ(game.coins(), kCoins);
+    EXPECT_EQ(game.restart().toTitle().coins(), kCoins + 100);
+    EXPECT_EQ(game.restart().toTitle().coins(), kCoins + 100);
+}
+
 TEST(Jar, ClaimedPlainlyWhileItsVideoPlaysPaysOnlyThat) {
     Game game = atJar(10);
     game.tap(kClaim).wait(0.5f).tap(kWatchDouble).wait(0.8f).tap(kTakePlain).wait(3);

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "level/GamingManager.h"
+#include "player/FinanceManager.h"
 #include "player/SaveManager.h"
 #include "trials/Bot.h"
 #include "trials/Monkey.h"
@@ -39,10 +40,11 @@ std::string belongingsIn(const Pilot& game) {
     return fmt::format(
         "{} coins, {} level {}, words [{}], hints [{}], {} in the jar, challenge words [{}], {} lives, "
         "{} words and {} levels in all",
-        game.coins(), flagOf(save._strLanguageLibTypeFlag), save._nSectionID,
-        fmt::join(save._tCurAnswersWords, " "), fmt::join(save._tCurAnswersWordsLetterStates, " "),
-        save._nCurExtraWordsCollectNum, fmt::join(save._tCurChallengeAnswersWords, " "),
-        save._tChallengeLifeValue, save._nWordsTryNum, save._nSectionsTryNum);
+        game.coins() + financeManager().getPromisedCoins(), flagOf(save._strLanguageLibTypeFlag),
+        save._nSectionID, fmt::join(save._tCurAnswersWords, " "),
+        fmt::join(save._tCurAnswersWordsLetterStates, " "), save._nCurExtraWordsCollectNum,
+        fmt::join(save._tCurChallengeAnswersWords, " "), save._tChallengeLifeValue, save._nWordsTryNum,
+        save._nSectionsTryNum);
 }
 
 bool hasLoaded(const Pilot& game) {
