@@ -10,7 +10,9 @@ namespace glyphora {
 namespace {
 
 constexpr int kCurvePieces = 32;
-constexpr int kCapPieces = 8;
+constexpr int kCapPieces = 5;
+/// In radians, between two spokes.
+constexpr float kLargestTurn = 0.1f;
 
 /// The band from its middle outward: the colour, a soft edge, and a shade that sets it off from light tiles.
 struct Ring {
@@ -54,24 +56,36 @@ void addCap(std::vector<Spoke>& outline) {
     }
 }
 
-/// Up the left side, round the end, down the right side and round the start.
-std::vector<Spoke> outlineOf(const BezierNode::Curve& curve) {
-    std::vector<Spoke> outline;
-    for (int piece = 0; piece <= kCurvePieces; ++piece) {
-        outline.push_back(leftSpokeAt(curve, static_cast<float>(piece) / kCurvePieces));
-    }
-    addCap(outline);
-    for (int piece = kCurvePieces - 1; piece >= 0; --piece) {
-        outline.push_back({outline[piece].point, -outline[piece].outward});
-    }
-    addCap(outline);
-    return outline;
-}
-
 float strengthAt(const BezierNode::Curve& curve, Vec2 point) {
     float distance = (point - curve.start).length();
     if (curve.endsOnTile) distance = std::min(distance, (point - curve.end).length());
     return std::clamp((distance - kLetterReach) / (kTileReach - kLetterReach), 0.f, 1.f);
+}
+
+/// Only the spokes at which the band turns or fades: thin triangles are dear, and most bands are straight.
+std::vector<Spoke> leftSideOf(const BezierNode::Curve& curve) {
+    const auto spoke = [&](int piece) { return leftSpokeAt(curve, static_cast<float>(piece) / kCurvePieces); };
+    std::vector<Spoke> side{spoke(0)};
+    for (int piece = 1; piece < kCurvePieces; ++piece) {
+        const Spoke next = spoke(piece + 1);
+        const bool turns = (next.outward - side.back().outward).length() > kLargestTurn;
+        const bool fades = strengthAt(curve, next.point) != strengthAt(curve, spoke(piece - 1).point);
+        if (turns || fades) side.push_back(spoke(piece));
+    }
+    side.push_back(spoke(kCurvePieces));
+    return side;
+}
+
+/// Up the left side, round the end, down the right side and round the start.
+std::vector<Spoke> outlineOf(const BezierNode::Curve& curve) {
+    const std::vector<Spoke> left = leftSideOf(curve);
+    std::vector<Spoke> outline = left;
+    addCap(outline);
+    for (auto spoke = left.rbegin() + 1; spoke != left.rend(); ++spoke) {
+        outline.push_back({spoke->point, -spoke->outward});
+    }
+    addCap(outline);
+    return outline;
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ void Renderer::begin() {
         .a = frame.width / _visibleSize.width, .d = -frame.height / _visibleSize.height, .ty = frame.height};
     _tClips = {{0, 0, _visibleSize.width, _visibleSize.height}};
     useTexture(nullptr);
+    // The first quad, usually the backdrop, has only black under it.
+    _kBlend = platform::Blend::kCopy;
 }
 
 void Renderer::flush() {
@@ -44,17 +46,23 @@ void Renderer::drawQuad(const DrawState& state, platform::Texture* texture, cons
     addVertex(state, {target.maxX(), target.y}, color, {source.maxX(), source.maxY()});
     addVertex(state, {target.maxX(), target.maxY()}, color, {source.maxX(), source.y});
     addVertex(state, {target.x, target.maxY()}, color, {source.x, source.y});
+    stopCopying();
 }
 
 void Renderer::drawMesh(const DrawState& state, platform::Texture* texture,
                         std::span<const platform::Vertex> vertices, std::span<const int> indices) {
     if (indices.empty()) return;
+    stopCopying();
     useTexture(texture);
     const int first = static_cast<int>(_tVertices.size());
     for (const int index : indices) _tIndices.push_back(first + index);
     for (const platform::Vertex& vertex : vertices) {
         addVertex(state, vertex.position, state.tinted(vertex.color).vertexColor(), vertex.uv);
     }
+}
+
+void Renderer::stopCopying() {
+    if (_kBlend == platform::Blend::kCopy) setBlend(platform::Blend::kOver);
 }
 
 void Renderer::useTexture(platform::Texture* texture) {

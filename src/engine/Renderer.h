@@ -51,6 +51,7 @@ public:
     float pixelsPerPoint() const { return _toPixels.a; }
 
 private:
+    void stopCopying();
     void useTexture(platform::Texture* texture);
     void addVertex(const DrawState& state, Vec2 position, Color color, Vec2 pixel);
     void applyClip();

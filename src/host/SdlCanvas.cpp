@@ -26,6 +26,7 @@ static_assert(sizeof(Color) == sizeof(SDL_Color));
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 SDL_BlendMode blendMode(Blend blend) {
+    if (blend == Blend::kCopy) return SDL_BLENDMODE_NONE;
     const SDL_BlendFactor source = blend == Blend::kOver ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
     const SDL_BlendFactor target = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,

@@ -59,7 +59,13 @@ GlyphBitmap cropped(const SDL_Surface& line, int penX, int baseline) {
     return glyph;
 }
 
-/// Stamps a disc on every inked pixel. A partly covered pixel lies partly outside the glyph's edge, so its
+bool isInside(const GlyphBitmap& glyph, int x, int y) {
+    if (x == 0 || y == 0 || x == glyph.width - 1 || y == glyph.height - 1) return false;
+    const std::uint8_t* ink = &glyph.coverage[y * glyph.width + x];
+    return (*ink & ink[-1] & ink[1] & ink[-glyph.width] & ink[glyph.width]) == 255;
+}
+
+/// Stamps a disc on every pixel of the edge. A partly covered pixel lies partly outside the glyph's edge, so its
 /// disc is smaller by as much, which keeps the grown edge smooth.
 GlyphBitmap grown(const GlyphBitmap& glyph, int radius) {
     const int span = 2 * radius + 1;
@@ -74,6 +80,10 @@ GlyphBitmap grown(const GlyphBitmap& glyph, int radius) {
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             const int ink = glyph.coverage[y * glyph.width + x];
+            if (isInside(glyph, x, y)) {
+                result.coverage[(y + radius) * result.width + x + radius] = 255;
+                continue;
+            }
             for (int row = 0; ink > 0 && row < span; ++row) {
                 std::uint8_t* target = &result.coverage[(y + row) * result.width + x];
                 for (int column = 0; column < span; ++column) {
@@ -124,7 +134,7 @@ public:
 
 private:
     /// SDL_ttf applies a modern font's kerning only to whole texts, so the pair is measured as one.
-    int kerning(char32_t previous, char32_t character) const {
+    int kerning(char32_t previous, char32_t character) {
         if (previous == 0 || std::max(previous, character) > 0xffff) return 0;
         const auto first = static_cast<Uint16>(previous);
         const auto second = static_cast<Uint16>(character);
@@ -132,12 +142,13 @@ private:
     }
 
     /// A letter that kerns with nothing stands at both ends, to keep overhanging ink out of the measure.
-    int fencedWidth(std::vector<Uint16> text) const {
+    int fencedWidth(std::vector<Uint16> text) {
+        const auto [entry, isNew] = _tFencedWidths.try_emplace(text);
+        if (!isNew) return entry->second;
         text.insert(text.begin(), 'H');
         text.insert(text.end(), {'H', 0});
-        int width = 0;
-        TTF_SizeUNICODE(_pMeasuring.get(), text.data(), &width, nullptr);
-        return width;
+        TTF_SizeUNICODE(_pMeasuring.get(), text.data(), &entry->second, nullptr);
+        return entry->second;
     }
 
     Library _library;
@@ -145,6 +156,7 @@ private:
     Face _pDrawing;
     int _nDrawingSize = kMeasuringSize;
     std::map<std::pair<char32_t, char32_t>, float> _tAdvances;
+    std::map<std::vector<Uint16>, int> _tFencedWidths;
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ struct Vertex {
 
 enum class Blend {
     kOver,   ///< Paints over what is there.
+    kCopy,   ///< Takes the place of what is there. On black it looks like `kOver`, and costs less.
     kErase,  ///< Takes away what is there, as far as the triangles are opaque. For use inside a layer.
 };
 

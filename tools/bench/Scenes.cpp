@@ -3,9 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "bench/Measures.h"
 #include "pilot/Game.h"
@@ -28,17 +26,15 @@ void drawAndWait(Game& game) {
     game.device().canvas().waitForFrame();
 }
 
-/// Has the game run as it does in a window: every frame is drawn, at the display's pace.
+/// Has the game run as it does in a window: every frame is drawn, and its sheets are streamed.
 void drawEveryFrame(
     Game& game, std::function<void(double milliseconds)> onFrame = [](double) {}) {
     game.device().canvas().setStreaming(true);
     game.aroundFrames([&game, onFrame](const std::function<void()>& tick) {
-        const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(Game::kFrame);
         onFrame(millisecondsOf([&] {
             tick();
             drawAndWait(game);
         }));
-        std::this_thread::sleep_until(next);
     });
 }
 
