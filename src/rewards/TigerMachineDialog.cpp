@@ -29,9 +29,9 @@ constexpr Color kDisabledTitleShadow{204, 204, 204};
 /// A column of the labels "num_0" to "num_9", from the top down, of which the window shows the lowest.
 class Reel {
 public:
-    explicit Reel(engine::Node& node) {
+    Reel(const Csb& view, const engine::Node& node) {
         for (int digit = 0; digit < kDigits; ++digit)
-            _tLabels[digit] = node.find(fmt::format("num_{}", digit));
+            _tLabels[digit] = view.child(fmt::format("{}/num_{}", node.getName(), digit));
         _fTop = _tLabels[0]->getPosition().y;
         _fStep = _fTop - _tLabels[1]->getPosition().y;
     }
@@ -50,8 +50,8 @@ private:
 };
 
 /// Runs whole turns at speed, then slows through one more turn and on until `digit` is in the window.
-void spin(engine::Node& node, int fastMoves, int digit, Callback onStop) {
-    const Reel reel(node);
+void spin(const Csb& view, engine::Node& node, int fastMoves, int digit, Callback onStop) {
+    const Reel reel(view, node);
     const int slowMoves = kDigits + (kDigits - 1 - digit);
     std::vector<engine::Action> moves;
     for (int done = 0; done < fastMoves + slowMoves; ++done) {
@@ -91,12 +91,12 @@ void TigerMachineDialog::start() {
     const int units = _nRewardCoin % 10;
     cclog(fmt::format("num={}  {}  {}  {}", _nRewardCoin, hundreds, tens, units));
 
-    spin(*view().Node_ge, kFastMovesOfUnits, units, [this] {
+    spin(view(), *view().Node_ge, kFastMovesOfUnits, units, [this] {
         AudioManager::getInstance().stopEffect(_pRotationSoundID);
         playEffect(strSoundTigerNum1);
     });
-    spin(*view().Node_shi, kFastMovesOfTens, tens, [] { playEffect(strSoundTigerNum2); });
-    spin(*view().Node_bai, kFastMovesOfHundreds, hundreds, [this] {
+    spin(view(), *view().Node_shi, kFastMovesOfTens, tens, [] { playEffect(strSoundTigerNum2); });
+    spin(view(), *view().Node_bai, kFastMovesOfHundreds, hundreds, [this] {
         playEffect(strSoundTigerNum3);
         runAfter(kPauseSeconds, [this] { celebrate(); });
     });
