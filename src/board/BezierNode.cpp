@@ -64,7 +64,9 @@ float strengthAt(const BezierNode::Curve& curve, Vec2 point) {
 
 /// Only the spokes at which the band turns or fades: thin triangles are dear, and most bands are straight.
 std::vector<Spoke> leftSideOf(const BezierNode::Curve& curve) {
-    const auto spoke = [&](int piece) { return leftSpokeAt(curve, static_cast<float>(piece) / kCurvePieces); };
+    const auto spoke = [&](int piece) {
+        return leftSpokeAt(curve, static_cast<float>(piece) / kCurvePieces);
+    };
     std::vector<Spoke> side{spoke(0)};
     for (int piece = 1; piece < kCurvePieces; ++piece) {
         const Spoke next = spoke(piece + 1);

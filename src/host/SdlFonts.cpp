@@ -65,8 +65,8 @@ bool isInside(const GlyphBitmap& glyph, int x, int y) {
     return (*ink & ink[-1] & ink[1] & ink[-glyph.width] & ink[glyph.width]) == 255;
 }
 
-/// Stamps a disc on every pixel of the edge. A partly covered pixel lies partly outside the glyph's edge, so its
-/// disc is smaller by as much, which keeps the grown edge smooth.
+/// Stamps a disc on every pixel of the edge. A partly covered pixel lies partly outside the glyph's edge, so
+/// its disc is smaller by as much, which keeps the grown edge smooth.
 GlyphBitmap grown(const GlyphBitmap& glyph, int radius) {
     const int span = 2 * radius + 1;
     std::vector<int> disc;
