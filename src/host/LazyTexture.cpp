@@ -32,12 +32,17 @@ LazyTexture::~LazyTexture() {
 }
 
 void LazyTexture::update(int x, int y, int width, std::span<const Color> pixels) {
-    const SDL_Rect area{x, y, width, static_cast<int>(pixels.size()) / width};
-    if (_pTexture) SDL_UpdateTexture(_pTexture, &area, pixels.data(), width * sizeof(Color));
-    if (isSettled()) return;
+    if (isSettled()) return _tUpdates.push_back({x, y, width, {pixels.begin(), pixels.end()}});
     _tBand.resize(bytes() / sizeof(Color), Color{0, 0, 0, 0});
-    for (int row = 0; row < area.h; ++row) {
+    for (int row = 0; row < std::ssize(pixels) / width; ++row) {
         std::copy_n(&pixels[row * width], width, &_tBand[(y + row) * _nWidth + x]);
+    }
+}
+
+void LazyTexture::sendUpdates() {
+    for (const auto& [x, y, width, pixels] : std::exchange(_tUpdates, {})) {
+        const SDL_Rect area{x, y, width, static_cast<int>(pixels.size()) / width};
+        if (_pTexture) SDL_UpdateTexture(_pTexture, &area, pixels.data(), width * sizeof(Color));
     }
 }
 

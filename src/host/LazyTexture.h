@@ -27,7 +27,10 @@ public:
     platform::Size size() const override {
         return {static_cast<float>(_nWidth), static_cast<float>(_nHeight)};
     }
+    /// Shows from the next `sendUpdates` on.
     void update(int x, int y, int width, std::span<const platform::Color> pixels);
+    /// Between two draws of one frame this makes the renderer finish the first.
+    void sendUpdates();
 
     /// The renderer's texture, however long it takes. Null when the renderer refuses the picture.
     SDL_Texture* upload(SDL_Renderer* renderer);
@@ -36,6 +39,11 @@ public:
     SDL_Texture* stream(SDL_Renderer* renderer);
 
 private:
+    struct Update {
+        int x, y, width;
+        std::vector<platform::Color> pixels;
+    };
+
     std::size_t bytes() const { return sizeof(platform::Color) * _nWidth * _nHeight; }
     bool isSettled() const { return _nRowsSent == _nHeight; }
     void startBand(std::launch policy);
@@ -48,6 +56,7 @@ private:
     std::size_t& _nBytesAlive;
     SDL_Texture* _pTexture = nullptr;
     int _nRowsSent = 0;
+    std::vector<Update> _tUpdates;
     bool _bDamaged = false;
     /// The rows that are sent next. Without a file these are all of them.
     std::vector<platform::Color> _tBand;

@@ -91,6 +91,7 @@ void SdlCanvas::beginFrame() {
     _clip.reset();
     _nOpenLayers = 0;
     _nDrawCalls = 0;
+    _tDrawn.clear();
     aimAtTopLayer();
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer());
@@ -102,6 +103,8 @@ void SdlCanvas::drawTriangles(Texture* texture, Blend blend, std::span<const Ver
     SDL_Texture* picture = nullptr;
     if (texture) {
         auto& lazy = static_cast<LazyTexture&>(*texture);
+        const bool isFirstUse = _tDrawn.insert(texture).second;
+        if (isFirstUse || !_bStreaming) lazy.sendUpdates();
         const bool isBackdrop = _nDrawCalls == 0;
         picture = _bStreaming && !isBackdrop ? lazy.stream(renderer()) : lazy.upload(renderer());
         if (!picture) return;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 
 #include "platform/Canvas.h"
 #include "platform/Diagnostics.h"
@@ -39,6 +40,7 @@ public:
 
     /// While streaming, as in a window, a picture is decoded on another thread from its first draw,
     /// and left out of the few frames that this takes. Only a frame's backdrop is waited for.
+    /// A change to a texture that the frame has already drawn from shows in the next.
     void setStreaming(bool streaming) { _bStreaming = streaming; }
 
     void present();
@@ -67,6 +69,7 @@ private:
     std::size_t _nOpenLayers = 0;
     /// By the file's path and the time it was written.
     std::map<std::pair<std::string, std::int64_t>, std::weak_ptr<platform::Texture>> _tLoaded;
+    std::set<const platform::Texture*> _tDrawn;  ///< In this frame.
     std::size_t _nTextureBytes = 0;
     int _nDrawCalls = 0;
     bool _bStreaming = false;
