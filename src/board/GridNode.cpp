@@ -3,11 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <ranges>
+#include <span>
 #include <utility>
 
 #include "board/DesktopLayer.h"
 #include "common/Milestone.h"
 #include "core/Date.h"
+#include "core/Helpers.h"
 #include "core/LiteralValue.h"
 #include "core/Log.h"
 #include "level/Controls.h"
@@ -36,6 +40,19 @@ constexpr int kNudgeSeconds = 5;
 
 void showNotice(std::string_view key) {
     NoticeManager::getInstance().showStaticNotice(lang(key));
+}
+
+/// Three places in a list of `count`, as far as the list allows all different. Where it runs short, a pick
+/// falls on the first item.
+std::array<std::size_t, 3> drawThreeDifferent(std::size_t count) {
+    std::array<std::size_t, 3> picks{};
+    for (std::size_t pick = 0; pick < std::min(count, picks.size()); ++pick) {
+        const auto drawn = std::span(picks).first(pick);
+        do {
+            picks[pick] = getRandomNumBetween(0, static_cast<int>(count) - 1);
+        } while (std::ranges::find(drawn, picks[pick]) != drawn.end());
+    }
+    return picks;
 }
 
 }  // namespace
@@ -208,15 +225,14 @@ AnswerGrid::HiddenCells GridNode::getNodePosition() const {
 }
 
 std::vector<Vec2> GridNode::getHintLetterPosition(int count) {
+    const std::vector<CellPosition> hidden = _crossword.hiddenCells();
+    if (hidden.empty()) return {};
     std::vector<Vec2> places;
-    while (std::ssize(places) < count) {
-        const std::vector<CellPosition> hidden = _crossword.hiddenCells();
-        if (hidden.empty()) break;
-        const CellPosition pick = randomItem(hidden);
-        superHintNextLetter(pick);
-        places.push_back(_pNodeAnswersRoot->at(pick).getWorldPosition());
+    for (const std::size_t pick : drawThreeDifferent(hidden.size()) | std::views::take(count)) {
+        // A repeated pick, or a cell that an earlier pick's word has completed, reveals nothing more.
+        superHintNextLetter(hidden[pick]);
+        places.push_back(_pNodeAnswersRoot->at(hidden[pick]).getWorldPosition());
     }
-    if (!places.empty()) places.resize(count, Vec2(places.front()));
     return places;
 }
 

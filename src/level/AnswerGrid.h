@@ -42,7 +42,8 @@ public:
     /// Reveals one hidden cell and returns its letter.
     virtual std::optional<std::string> hintNextLetter() = 0;
     virtual HiddenCells getNodePosition() const = 0;
-    /// Reveals cells as a gift and returns their places on the screen: `count` of them, or none at all.
+    /// Reveals cells as a gift and returns their places on the screen: `count` of them (at most three), or
+    /// none at all. With fewer hidden cells than that, a place repeats.
     virtual std::vector<platform::Vec2> getHintLetterPosition(int count) = 0;
     /// Solves one answer as a gift.
     virtual std::optional<SolvedWord> getHideWordPosition() = 0;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "level/GamingManager.h"
 #include "player/SaveManager.h"
@@ -79,20 +81,32 @@ TEST(Grid, CollectsAnExtraWordOnceAndForGood) {
 }
 
 TEST(Grid, GivesThreeLettersEvenWhenFewerAreHidden) {
-    Game game = Game::atLevel(100101);
-    game.spell("HOW");
-    const std::vector<platform::Vec2> places = grid().getHintLetterPosition(3);
-    ASSERT_THAT(places, SizeIs(3));
-    EXPECT_NE(places[0], places[1]);
-    EXPECT_EQ(places[2], places[0]);
-    EXPECT_THAT(saveManager()._tCurAnswersWordsLetterStates, testing::UnorderedElementsAre("0_1", "1_1"));
+    // With two cells left the third letter falls on the first of them, whichever the first pick was.
+    int picksOfTheSecondCellFirst = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        Game game = Game::atLevel(100101, {.seed = seed});
+        game.spell("HOW");
+        const std::vector<CellPosition> hidden = game.cells(CellState::kHide);
+        ASSERT_THAT(hidden, SizeIs(2));
+        const platform::Rect firstHidden =
+            std::ranges::find(game.level()->cells, hidden.front(), &pilot::LevelInfo::Cell::position)->box;
 
-    // The letters have completed the last word.
-    EXPECT_THAT(saveManager()._tCurAnswersWords, ElementsAre("HOW", "WHO"));
-    EXPECT_THAT(grid().getHintLetterPosition(1), IsEmpty());
-    EXPECT_EQ(grid().hintNextLetter(), std::nullopt);
-    EXPECT_FALSE(grid().getHideWordPosition());
-    waitForEnd(game);
+        const std::vector<platform::Vec2> places = grid().getHintLetterPosition(3);
+        ASSERT_THAT(places, SizeIs(3));
+        EXPECT_NE(places[0], places[1]);
+        EXPECT_TRUE(firstHidden.contains(places[2]));
+        picksOfTheSecondCellFirst += places[0] != places[2];
+        EXPECT_THAT(saveManager()._tCurAnswersWordsLetterStates, testing::UnorderedElementsAre("0_1", "1_1"));
+
+        // The letters have completed the last word.
+        EXPECT_THAT(saveManager()._tCurAnswersWords, ElementsAre("HOW", "WHO"));
+        EXPECT_THAT(grid().getHintLetterPosition(1), IsEmpty());
+        EXPECT_EQ(grid().hintNextLetter(), std::nullopt);
+        EXPECT_FALSE(grid().getHideWordPosition());
+        waitForEnd(game);
+    }
+    EXPECT_GT(picksOfTheSecondCellFirst, 0) << "no seed told the first hidden cell from a repeat";
 }
 
 TEST(Grid, NudgesTheLastWordEverySixSeconds) {
