@@ -31,9 +31,16 @@ Prince::Prince(Size panel, int lives) : Skeleton("boy"), _panel(panel), _nLives(
 }
 
 void Prince::dropIn(Callback landed) {
-    runAction(act::sequence({act::delay(0.5f),
-                             act::moveTo(1, {getPosition().x, -_panel.height / 10}, Ease::kBackOut),
-                             act::call([this] { _bLanded = true; }), act::call(std::move(landed))}));
+    // Bit by bit too, so that a rise or a sink that starts on the way down still counts in full.
+    const auto fall = [this, distance = -_panel.height / 10 - getPosition().y,
+                       gone = 0.f](float share) mutable {
+        setPosition(getPosition() + Vec2{0, distance * (share - std::exchange(gone, share))});
+    };
+    runAction(act::sequence({act::delay(0.5f), act::tween(1, fall, Ease::kBackOut), act::call([this] {
+                                 _bLanded = true;
+                                 setPosition(fixedPrincePosition(getPosition()));
+                             }),
+                             act::call(std::move(landed))}));
 }
 
 void Prince::princeSay(const std::string& text) {
@@ -61,7 +68,9 @@ void Prince::movePrinceNode(bool down, Callback done) {
     const auto move = [this, step = (down ? -kStep : kStep) * getFigureBox().height,
                        gone = 0.f](float share) mutable {
         const float distance = step * (share - std::exchange(gone, share));
-        if (_bLanded) setPosition(fixedPrincePosition(getPosition() + Vec2{0, distance}));
+        // On the way down he is still above his bounds; the landing brings him within them.
+        const Vec2 moved = getPosition() + Vec2{0, distance};
+        setPosition(_bLanded ? fixedPrincePosition(moved) : moved);
     };
     runAction(
         act::sequence({act::tween(_nLives == 0 ? 2 * seconds : seconds, move), act::call(std::move(done))}));

@@ -24,10 +24,15 @@ using testing::StartsWith;
 constexpr int kFirstChallenge = 25;
 constexpr const char* kSuperHint = "DesktopUILayer/Button_super";
 
-/// From a fresh boot, by way of the calendar.
-Game& enterChallenge(Game& game) {
+/// From a fresh boot, by way of the calendar, the moment the curtain has opened on the challenge.
+Game& playFromCalendar(Game& game) {
     game.toTitle().closeDialogs().gotoSession(kType::kSession::kCalendar).wait(1);
-    game.tap("CalendarLayer/Button_play").waitForSession().wait(1).closeDialogs().wait(1);
+    game.tap("CalendarLayer/Button_play").waitForSession();
+    return game;
+}
+
+Game& enterChallenge(Game& game) {
+    playFromCalendar(game).wait(1).closeDialogs().wait(1);
     return game;
 }
 
@@ -37,12 +42,18 @@ Game inChallenge(int coins = 0) {
     return game;
 }
 
-/// In the first level of that difficulty, as a player whose furthest normal level is `furthest`.
+/// On the title screen of a player who has seen the challenge's help and goes on in the first level of that
+/// difficulty, and whose furthest normal level is `furthest`.
+Game beforeChapter(int chapter, int furthest = 101001) {
+    return Game::atTitle(furthest,
+                         {.stored = {{"_tChallengeLastDate", "20260310"},
+                                     {"_tChallengeHelpDidShow", "1"},
+                                     {"challengeChapterID", std::to_string(chapter)},
+                                     {"challengeSectionID", std::to_string(200001 + 1000 * chapter)}}});
+}
+
 Game inChapter(int chapter, int furthest = 101001) {
-    Game game = Game::atTitle(furthest,
-                              {.stored = {{"_tChallengeLastDate", "20260310"},
-                                          {"challengeChapterID", std::to_string(chapter)},
-                                          {"challengeSectionID", std::to_string(200001 + 1000 * chapter)}}});
+    Game game = beforeChapter(chapter, furthest);
     enterChallenge(game);
     return game;
 }
@@ -211,6 +222,38 @@ TEST(ChallengeGrid, WordsInQuickSuccessionLiftThePrinceNoHigherThanADragDoes) {
     dragTo({100, highest - 20});
     game.spell(game.level()->left.front()).spell(game.level()->left.front()).wait(2);
     EXPECT_NEAR(game.node("Prince").box.y, highest, 1);
+}
+
+TEST(ChallengeGrid, ThePrinceRisesAndSinksInFullEvenWhileHeDropsIn) {
+    enum class Word { kNone, kRight, kWrong };
+    struct Heights {
+        float atTheWord, atRest;
+    };
+    // A word spelled in a few frames as soon as the curtain has opened, or once he has landed.
+    const auto play = [](Word word, bool atOnce) {
+        Game game = beforeChapter(5);
+        playFromCalendar(game);
+        if (!atOnce) game.wait(3);
+        if (word != Word::kNone) {
+            using platform::TouchPhase;
+            const std::vector<Vec2> tiles =
+                game.tilesOf(word == Word::kRight ? game.level()->left.front() : wrongWord(game));
+            game.touch(TouchPhase::kBegan, tiles.front());
+            for (const Vec2 tile : tiles) game.touch(TouchPhase::kMoved, tile);
+            game.touch(TouchPhase::kEnded, tiles.back());
+        }
+        const float atTheWord = game.node("Prince").box.y;
+        return Heights{atTheWord, game.wait(4).node("Prince").box.y};
+    };
+    const float landed = play(Word::kNone, false).atRest;
+    for (const Word word : {Word::kRight, Word::kWrong}) {
+        SCOPED_TRACE(static_cast<int>(word));
+        const float afterLanding = play(word, false).atRest;
+        EXPECT_GT(std::abs(afterLanding - landed), 10);
+        const Heights duringTheDrop = play(word, true);
+        EXPECT_GT(duringTheDrop.atTheWord, landed + 50) << "he has landed already";
+        EXPECT_NEAR(duringTheDrop.atRest, afterLanding, 1);
+    }
 }
 
 TEST(ChallengeGrid, ABalloonBurstsEvenInTheMiddleOfACheer) {
