@@ -40,12 +40,19 @@ void SelectDialog::fitToScreen() {
 
 void SelectDialog::showStartAni() {
     dimBackground();
+    view()._pNode->setVisible(true);
     setVisible(true);
+    setTouchEnabled(true);
+    _bIsShowing = true;
 }
 
 void SelectDialog::showEndAni() {
+    setTouchEnabled(false);
     unfoldOnly(0);
-    setVisible(false);
+    _bIsShowing = false;
+    // The list is gone at once; only the dimming lingers, and takes no touches.
+    view()._pNode->setVisible(false);
+    undimBackground([this] { setVisible(false); });
 }
 
 void SelectDialog::refreshCachedView() {

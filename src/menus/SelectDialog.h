@@ -26,6 +26,7 @@ public:
     SelectDialog() : WithView("SelectDialog") {}
 
     void closeOver() override { showEndAni(); }
+    bool isShowing() const override { return _bIsShowing; }
 
 private:
     using ChapterRow = SelectDialogChapterItemNode;
@@ -48,6 +49,7 @@ private:
 
     std::vector<Handle<ChapterRow>> _tChapterItems;
     int _nCurOpenedChapterID = 0;
+    bool _bIsShowing = false;
 };
 
 }  // namespace glyphora

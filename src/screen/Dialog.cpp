@@ -1,5 +1,7 @@
 #include "screen/Dialog.h"
 
+#include <utility>
+
 #include "core/AudioManager.h"
 #include "engine/ColorLayer.h"
 #include "engine/Widget.h"
@@ -51,8 +53,13 @@ void Dialog::showEndAni() {
     stopAllActions();
     runAction(
         act::sequence({act::scaleTo(kScaleSeconds, 0, Ease::kBackIn), act::call([this] { closeOver(); })}));
+    undimBackground();
+}
+
+void Dialog::undimBackground(std::function<void()> faded) {
     _pColorLayer->stopAllActions();
-    _pColorLayer->runAction(act::fadeOut(kUndimSeconds, Ease::kSineInOut));
+    _pColorLayer->runAction(
+        act::sequence({act::fadeOut(kUndimSeconds, Ease::kSineInOut), act::call(std::move(faded))}));
 }
 
 void Dialog::closeWithSound() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "screen/Screen.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ public:
     /// Removes the dialog at once.
     virtual void closeOver() { removeFromParent(); }
     bool isClosing() const { return _bClosing; }
+    /// Whether the dialog is up. A cached one is down as soon as it starts to hide.
+    virtual bool isShowing() const { return isVisible(); }
 
 protected:
     using Screen::Screen;
@@ -36,6 +40,8 @@ protected:
 
     /// Fades the dimming in, from nothing.
     void dimBackground();
+    /// Fades the dimming out, and then runs `faded`.
+    void undimBackground(std::function<void()> faded = {});
     /// What a dialog's own close control does: `closeSelf`, with the closing sound.
     void closeWithSound();
     void closeOnClick(engine::Widget& control);

@@ -59,8 +59,8 @@ std::string UIManager::removeTopMostDialog() {
     if (_tDialogs.empty()) return "";
     // The level select is listed first but drawn above the others.
     Dialog* select = getDialogByName(screens::SelectDialog);
-    Dialog& top = select && select->isVisible() ? *select : *_tDialogs.back();
-    if ((top._bIsCache && !top.isVisible()) || resistsBackKey(top.getName())) return "";
+    Dialog& top = select && select->isShowing() ? *select : *_tDialogs.back();
+    if ((top._bIsCache && !top.isShowing()) || resistsBackKey(top.getName())) return "";
     top.closeSelf();
     return top.getName();
 }
@@ -98,7 +98,7 @@ int UIManager::getShowingDialogRef() const {
 
 bool UIManager::isDialogShowing() const {
     return std::any_of(_tDialogs.begin(), _tDialogs.end(),
-                       [](const Handle<Dialog>& dialog) { return dialog->isVisible(); });
+                       [](const Handle<Dialog>& dialog) { return dialog->isShowing(); });
 }
 
 void UIManager::addWaitingLayerRef() {

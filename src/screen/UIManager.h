@@ -57,7 +57,7 @@ public:
 
     /// The dialogs that are listed or being made, without the cached ones.
     int getShowingDialogRef() const;
-    /// Whether a listed dialog is visible.
+    /// Whether a listed dialog is up.
     bool isDialogShowing() const;
 
     /// The waiting overlay is up while more waits were added than ended.

@@ -84,9 +84,13 @@ TEST(LevelSelect, UnfoldsOneChapterAtATimeAndADragOnlyScrolls) {
     game.tap(faceOf(1)).wait(1).tap(faceOf(3));
     EXPECT_EQ(unfoldedLevels(game), "");
 
-    game.back().wait(1.5f);
+    game.back();
+    EXPECT_FALSE(game.isVisible("SelectDialog/ScrollView_items")) << "the list goes at once";
+    EXPECT_TRUE(game.node("SelectDialog").visible) << "and its dimming fades out";
+    game.wait(0.5f);
+    EXPECT_FALSE(game.node("SelectDialog").visible);
     EXPECT_THAT(game.dialogs(), ElementsAre("SettingDialog2"));
-    game.back().wait(1);
+    game.wait(0.5f).back().wait(1);
     EXPECT_THAT(game.dialogs(), IsEmpty());
 }
 
