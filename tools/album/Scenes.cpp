@@ -283,6 +283,9 @@ void levelSelect(Sitting& sitting) {
     uiManager().showCachedDialogByName(screens::SelectDialog.text);
     game.wait(2);
     sitting.shoot();
+    // The list has gone, and its dimming is fading out.
+    game.tap("SelectDialog/Button_close").wait(0.2f);
+    sitting.shoot("closing");
 }
 
 void themePicker(Sitting& sitting) {
