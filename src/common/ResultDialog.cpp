@@ -47,6 +47,7 @@ void ResultDialog::onFrameEvent(FrameEventFlags flags) {
 }
 
 void ResultDialog::showPrince(engine::Node& holder, int lives, Callback onArrived) {
+    // His pictures leave the texture cache with the dialog, since they live only while a figure shows them.
     auto& prince = holder.add<engine::Skeleton>("JS_boy");
     prince.setAnimation(std::to_string(lives) + "_up", false);
     prince.setEventCallback([&prince, lives, onArrived = std::move(onArrived)](const std::string&) {

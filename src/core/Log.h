@@ -23,6 +23,8 @@ public:
     /// Opens the on-screen log. An empty listener closes it.
     void setListener(Listener listener) { _pListener = std::move(listener); }
     void printScreenLog(std::string_view line);
+    /// The next line shows alone.
+    void forgetLines() { _tScreenDebugContent.clear(); }
 
 private:
     Listener _pListener;

@@ -73,6 +73,20 @@ std::shared_ptr<Texture> SdlCanvas::loadTexture(const std::string& path) {
     return texture;
 }
 
+std::string SdlCanvas::getCachedTextureInfo() const {
+    std::string files;
+    int count = 0;
+    for (const auto& [file, known] : _tLoaded) {
+        const std::shared_ptr<Texture> texture = known.lock();
+        if (!texture) continue;
+        const Size size = texture->size();
+        files += fmt::format("{} {} {}x{}", count++ == 0 ? ":" : ",",
+                             std::filesystem::path(file.first).filename().string(), size.width, size.height);
+    }
+    return fmt::format("Texture cache: {} pictures from files, {:.1f} MB in all textures{}", count,
+                       static_cast<double>(_nTextureBytes) / (1 << 20), files);
+}
+
 std::shared_ptr<Texture> SdlCanvas::createTexture(int width, int height) {
     const Size size{static_cast<float>(width), static_cast<float>(height)};
     return std::make_shared<LazyTexture>(size, "", _diagnostics, _nTextureBytes);

@@ -37,6 +37,7 @@ public:
     void endLayer() override;
     /// Sends the frame's drawing to the renderer. A window shows it at `present`.
     void endFrame() override;
+    std::string getCachedTextureInfo() const override;
 
     /// While streaming, as in a window, a picture is decoded on another thread from its first draw,
     /// and left out of the few frames that this takes. Only a frame's backdrop is waited for.

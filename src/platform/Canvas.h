@@ -61,6 +61,9 @@ public:
     virtual void beginLayer() = 0;
     virtual void endLayer() = 0;
     virtual void endFrame() = 0;
+
+    /// One line on the textures alive: how many, what they take, and the files they come from.
+    virtual std::string getCachedTextureInfo() const = 0;
 };
 
 /// The coverage of one character, row by row from the top.

@@ -1,6 +1,7 @@
 #include "player/ChallengeState.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "core/Date.h"
 #include "core/LiteralValue.h"
@@ -110,6 +111,9 @@ void ChallengeState::load() {
     _tChallengeHelpDidShow = readNumber("_tChallengeHelpDidShow");
     _tChallengeContinueTimes = readNumber("_tChallengeContinueTimes");
     _tCurChallengeAnswersWords = readTextList(perLanguageKey(kWordsKey));
+    cclog(_tCurChallengeAnswersWords.empty()
+              ? "No challenge word found so far"
+              : fmt::format("Challenge words found so far: {}", fmt::join(_tCurChallengeAnswersWords, " ")));
     _tCurChallengeAnswersWordsLetterStates = readTextList(perLanguageKey(kCellsKey));
     _nCurChallengeSectionComboCorrectNum = readNumber(kComboKey);
     _tChallengeHistoryResult = readStored(kHistoryKey, parseHistory).value_or(std::map<int, int>());
@@ -121,9 +125,12 @@ void ChallengeState::pruneHistory() {
     const Date today = Date::today();
     if (today.day != 1) return;
     const Date dropped = today.firstOfMonth(-(tableConstant().CONST_CALENDAR_HISTORY_PAGE_NUM + 1));
-    std::erase_if(_tChallengeHistoryResult,
-                  [&](const auto& day) { return day.first / 100 == dropped.number() / 100; });
-    cclog(fmt::format("Dropped the challenge history of {}-{:02}", dropped.year, dropped.month));
+    // Every day that a month can have, whatever the month's length.
+    for (int day = 1; day <= 31; ++day) {
+        const int date = dropped.number() + day - 1;
+        cclog(fmt::format("Dropping the challenge history of {}", date));
+        _tChallengeHistoryResult.erase(date);
+    }
     storeHistory();
 }
 

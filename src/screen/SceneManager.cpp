@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "core/BuildSettings.h"
+#include "core/Log.h"
+#include "platform/Canvas.h"
+#include "platform/Services.h"
 #include "screen/UIManager.h"
 
 namespace glyphora {
@@ -57,6 +60,7 @@ void SceneManager::runCreationStep() {
         if (layer) layer->removeFromParent();
     }
     uiManager().removeLayerByName(screens::LoadingLayer);
+    cclog(platform::services().canvas.getCachedTextureInfo());
 }
 
 void SceneManager::procChangingToTargetSession() {

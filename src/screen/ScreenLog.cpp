@@ -8,6 +8,9 @@ namespace glyphora {
 namespace {
 
 constexpr const char* kName = "ScreenLog";
+/// A log that stays quiet this long fades away; in practice it never does.
+constexpr float kQuietSeconds = 1'000'000;
+constexpr float kFadeSeconds = 1;
 
 }  // namespace
 
@@ -25,7 +28,15 @@ engine::Node* ScreenLog::find() {
 }
 
 void ScreenLog::onEnter() {
-    LogManager::getInstance().setListener([this](const std::string& lines) { setString(lines); });
+    LogManager::getInstance().setListener([this](const std::string& lines) { showLines(lines); });
+}
+
+void ScreenLog::showLines(const std::string& lines) {
+    setString(lines);
+    stopAllActions();
+    setOpacity(engine::kOpaque);
+    runAction(engine::act::sequence({engine::act::delay(kQuietSeconds), engine::act::fadeOut(kFadeSeconds),
+                                     engine::act::call([] { LogManager::getInstance().forgetLines(); })}));
 }
 
 void ScreenLog::onExit() {

@@ -14,6 +14,8 @@ public:
 
 private:
     void onEnter() override;
+    /// Shows the lines kept, at full strength.
+    void showLines(const std::string& lines);
     void onExit() override;
 };
 

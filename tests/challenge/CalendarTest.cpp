@@ -13,7 +13,9 @@ using support::Game;
 using support::kTestNoon;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 using testing::StartsWith;
 
@@ -126,6 +128,16 @@ TEST(DailyChain, LostPaysNothingAndEndsTheDay) {
     game.gotoSession(kType::kSession::kCalendar).wait(1);
     EXPECT_EQ(game.stored("_tChallengeLifeValue"), "3");
     EXPECT_TRUE(game.isVisible("Button_play"));
+}
+
+TEST(ChallengeResult, TakesThePrincesPictureAlongWhenItGoes) {
+    Game game = atCalendar();
+    play(game);
+    clearLevel(game);
+    const auto cached = [&] { return game.device().canvas().getCachedTextureInfo(); };
+    EXPECT_THAT(cached(), HasSubstr(" JS_boy.png "));
+    leadOn(game);
+    EXPECT_THAT(cached(), Not(HasSubstr("JS_boy.png")));
 }
 
 TEST(ReviveOffer, TakesNothingFromAShortPurseAndChargesADoubleTapOnce) {

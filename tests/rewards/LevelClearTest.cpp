@@ -10,7 +10,9 @@ using support::Game;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr int kLevelWithPackage = 100105;
@@ -45,6 +47,14 @@ int reelsOf(const Game& game) {
         }
     }
     return number;
+}
+
+TEST(LevelClear, TakesThePrincesPictureAlongWhenItGoes) {
+    Game game = justCleared(100102);
+    const auto cached = [&] { return game.device().canvas().getCachedTextureInfo(); };
+    EXPECT_THAT(cached(), HasSubstr(" JS_boy.png "));
+    game.wait(2).tapAt(kBesideThePrince).waitForSession();
+    EXPECT_THAT(cached(), Not(HasSubstr("JS_boy.png")));
 }
 
 TEST(LevelClear, LeadsOnOnlyByATapAfterItsEntry) {
