@@ -4,6 +4,7 @@
 #include <set>
 
 #include "board/DesktopLayer.h"
+#include "board/PreviewNode.h"
 #include "engine/Files.h"
 #include "host/Base64.h"
 #include "level/GamingManager.h"
@@ -37,16 +38,23 @@ std::vector<ChapterSectionIDs> levelsOfNewExtents(std::set<CellPosition>& seen) 
     return levels;
 }
 
+/// The word bar with every letter of the wheel in it, as wide as it gets in the level.
+Rect fullWordBar(const Game& game) {
+    auto& preview = dynamic_cast<PreviewNode&>(pilot::nodeAt("DesktopLayer/PreviewNode"));
+    const std::vector<std::string> letters = game.level()->letters;
+    for (const std::string& letter : letters) preview.addLetter(letter);
+    return game.node("PreviewNode/Image_preview_default").box;
+}
+
 void expectGridInTheClear(Game& game) {
     // The tallest control of the top bar hangs 76 from its line; the side buttons reach 73 above theirs.
     const Size size = VisibleRect::size();
     const float topLine = size.height - 1.3f * cst::helpFunc().getSafeTop();
     std::vector<std::pair<std::string, Rect>> obstacles{
         {"top bar", {0, topLine - 76 * getAdaptationScale(), size.width, size.height}},
-        {"side buttons", {0, 0, size.width, 0.47f * size.height + 73 * getAdaptationScale()}}};
-    for (const char* path : {"PreviewNode/Image_preview_default", "Wheel/Sprite_disc"}) {
-        obstacles.emplace_back(path, game.node(path).box);
-    }
+        {"side buttons", {0, 0, size.width, 0.47f * size.height + 73 * getAdaptationScale()}},
+        {"word bar", fullWordBar(game)},
+        {"wheel", game.node("Wheel/Sprite_disc").box}};
     const Rect panel = game.node("AnswerNode/Panel_bg_01").box;
     const Rect screen = Rect::around(VisibleRect::center(), VisibleRect::size());
     const pilot::LevelInfo level = *game.level();
@@ -70,6 +78,27 @@ TEST_P(GridFit, HoldsForEveryLevelAndTheme) {
                 gamingManager().setCurThemeID(theme.ID);
                 expectGridInTheClear(game);
             }
+        }
+    }
+}
+
+TEST_P(GridFit, LeavesTheLongestWordClearOfTheWheelAndTheSideButtons) {
+    Game game = Game::atLevel(120309, {.model = GetParam()});
+    ASSERT_EQ(game.level()->letters.size(), 7u);
+    game.wait(1);
+    const Rect screen = Rect::around(VisibleRect::center(), VisibleRect::size());
+    for (const ThemeInfo& theme : tables().TableThemesInfo) {
+        SCOPED_TRACE(fmt::format("theme {}", theme.ID));
+        gamingManager().setCurThemeID(theme.ID);
+        const Rect bar = fullWordBar(game);
+        EXPECT_TRUE(encloses(screen, bar));
+        for (int tile = 1; tile <= 7; ++tile) {
+            EXPECT_FALSE(bar.intersects(game.node(fmt::format("LetterNode[{}]/Sprite_bg", tile)).box))
+                << tile;
+        }
+        for (const char* button :
+             {"Button_super", "Button_free_hints", "Button_ask", "Node_libao/Button_1"}) {
+            EXPECT_FALSE(bar.intersects(game.node(fmt::format("DesktopUILayer/{}", button)).box)) << button;
         }
     }
 }
