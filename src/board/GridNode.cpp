@@ -229,7 +229,7 @@ std::vector<Vec2> GridNode::getHintLetterPosition(int count) {
     if (hidden.empty()) return {};
     std::vector<Vec2> places;
     for (const std::size_t pick : drawThreeDifferent(hidden.size()) | std::views::take(count)) {
-        // A repeated pick, or a cell that an earlier pick's word has completed, reveals nothing more.
+        // A repeated pick reveals nothing more.
         superHintNextLetter(hidden[pick]);
         places.push_back(_pNodeAnswersRoot->at(hidden[pick]).getWorldPosition());
     }

@@ -31,16 +31,13 @@ Prince::Prince(Size panel, int lives) : Skeleton("boy"), _panel(panel), _nLives(
 }
 
 void Prince::dropIn(Callback landed) {
-    // Bit by bit too, so that a rise or a sink that starts on the way down still counts in full.
-    const auto fall = [this, distance = -_panel.height / 10 - getPosition().y,
-                       gone = 0.f](float share) mutable {
-        setPosition(getPosition() + Vec2{0, distance * (share - std::exchange(gone, share))});
-    };
-    runAction(act::sequence({act::delay(0.5f), act::tween(1, fall, Ease::kBackOut), act::call([this] {
-                                 _bLanded = true;
-                                 setPosition(fixedPrincePosition(getPosition()));
-                             }),
-                             act::call(std::move(landed))}));
+    runAction(act::sequence(
+        {act::delay(0.5f), glide(1, -_panel.height / 10 - getPosition().y, Ease::kBackOut), act::call([this] {
+             // Until now he could be above his bounds.
+             _bLanded = true;
+             setPosition(fixedPrincePosition(getPosition()));
+         }),
+         act::call(std::move(landed))}));
 }
 
 void Prince::princeSay(const std::string& text) {
@@ -63,17 +60,28 @@ void Prince::princeLoseLife(Callback done) {
 
 void Prince::movePrinceNode(bool down, Callback done) {
     cclog(fmt::format("updateSkeletonVerMoveAnimation:{} down:{}", _nLives, down));
-    const float seconds = down ? kSinkSeconds : kRiseSeconds;
-    // Bit by bit, so that a drag or another move meanwhile is neither undone nor carried past the bounds.
-    const auto move = [this, step = (down ? -kStep : kStep) * getFigureBox().height,
-                       gone = 0.f](float share) mutable {
-        const float distance = step * (share - std::exchange(gone, share));
-        // On the way down he is still above his bounds; the landing brings him within them.
-        const Vec2 moved = getPosition() + Vec2{0, distance};
-        setPosition(_bLanded ? fixedPrincePosition(moved) : moved);
-    };
-    runAction(
-        act::sequence({act::tween(_nLives == 0 ? 2 * seconds : seconds, move), act::call(std::move(done))}));
+    const float seconds = (down ? kSinkSeconds : kRiseSeconds) * (_nLives == 0 ? 2 : 1);
+    const float distance = (down ? -kStep : kStep) * getFigureBox().height;
+    runAction(act::sequence({glide(seconds, distance), act::call(std::move(done))}));
+}
+
+engine::Action Prince::glide(float seconds, float distance, Ease curve) {
+    return act::tween(
+        seconds,
+        [this, distance, gone = 0.f](float share) mutable {
+            shift(distance * (share - std::exchange(gone, share)));
+        },
+        curve);
+}
+
+void Prince::shift(float distance) {
+    if (_drag) {
+        // The finger holds him where the move would have taken him, give or take the drag.
+        _drag->origin.y += distance;
+        return setPosition(fixedPrincePosition(_drag->origin + _drag->offset));
+    }
+    const Vec2 moved = getPosition() + Vec2{0, distance};
+    setPosition(_bLanded ? fixedPrincePosition(moved) : moved);
 }
 
 Vec2 Prince::fixedPrincePosition(Vec2 position) const {
@@ -86,12 +94,13 @@ void Prince::beginDrag(Vec2 point) {
     const Vec2 place = getWorldPosition();
     if (!Rect{place.x - grip.width / 2, place.y - grip.height / 3, grip.width, grip.height}.contains(point))
         return;
-    _drag = Drag{getPosition(), point, getPosition().x};
+    _drag = Drag{getPosition(), point, getPosition().x, {}};
 }
 
 void Prince::drag(Vec2 point) {
     if (!_drag) return;
-    setPosition(fixedPrincePosition(_drag->origin + point - _drag->touchBegin));
+    _drag->offset = point - _drag->touchBegin;
+    setPosition(fixedPrincePosition(_drag->origin + _drag->offset));
     const float sideways = getPosition().x - _drag->lastFacingX;
     if (std::abs(sideways) <= kTurnDistance) return;
     updateSkeletonLeftRightMoveAnimation(sideways > 0 ? Lean::kRight : Lean::kLeft);

@@ -30,15 +30,20 @@ public:
 
 private:
     struct Drag {
-        Vec2 origin;
+        Vec2 origin;  ///< Where he would be without the drag; moves meanwhile shift it.
         Vec2 touchBegin;
         float lastFacingX;
+        Vec2 offset;  ///< Of the finger, since the touch began.
     };
 
     enum class Lean { kNone, kLeft, kRight };
 
     Vec2 fixedPrincePosition(Vec2 position) const;
     void movePrinceNode(bool down, Callback done);
+    /// Moves him up or down by `distance` over `seconds`, a frame's share at a time, so that a drag or
+    /// another move meanwhile is neither undone nor undoes this one.
+    engine::Action glide(float seconds, float distance, Ease curve = Ease::kLinear);
+    void shift(float distance);
     void updateSkeletonLeftRightMoveAnimation(Lean lean);
     void mixPrinceAnimation(int balloons, const char* motion);
     void onFrameEvent(const std::string& name);

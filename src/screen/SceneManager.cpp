@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/BuildSettings.h"
-#include "core/Log.h"
 #include "platform/Canvas.h"
+#include "platform/Diagnostics.h"
 #include "platform/Services.h"
 #include "screen/UIManager.h"
 
@@ -60,7 +60,8 @@ void SceneManager::runCreationStep() {
         if (layer) layer->removeFromParent();
     }
     uiManager().removeLayerByName(screens::LoadingLayer);
-    cclog(platform::services().canvas.getCachedTextureInfo());
+    // For the console only: the line is long, and the on-screen log has no room for it.
+    platform::services().diagnostics.print(platform::services().canvas.getCachedTextureInfo());
 }
 
 void SceneManager::procChangingToTargetSession() {

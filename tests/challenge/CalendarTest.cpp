@@ -4,6 +4,7 @@
 #include "player/GameCareerManager.h"
 #include "player/Library.h"
 #include "player/SaveManager.h"
+#include "screen/UIManager.h"
 #include "support/Game.h"
 
 namespace glyphora {
@@ -136,8 +137,11 @@ TEST(ChallengeResult, TakesThePrincesPictureAlongWhenItGoes) {
     clearLevel(game);
     const auto cached = [&] { return game.device().canvas().getCachedTextureInfo(); };
     EXPECT_THAT(cached(), HasSubstr(" JS_boy.png "));
-    leadOn(game);
-    EXPECT_THAT(cached(), Not(HasSubstr("JS_boy.png")));
+    game.tap("WinChallengeDialog/Text_tip").waitUntil([] {
+        return !uiManager().getDialogByName("WinChallengeDialog");
+    });
+    game.frame();
+    EXPECT_THAT(cached(), Not(HasSubstr("JS_boy.png"))) << "a frame after the dialog has gone";
 }
 
 TEST(ReviveOffer, TakesNothingFromAShortPurseAndChargesADoubleTapOnce) {

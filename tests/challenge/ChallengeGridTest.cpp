@@ -256,6 +256,28 @@ TEST(ChallengeGrid, ThePrinceRisesAndSinksInFullEvenWhileHeDropsIn) {
     }
 }
 
+TEST(ChallengeGrid, APrinceCaughtWhileHeDropsInLandsWhereTheDragTakesHim) {
+    // The same drag as soon as the curtain has opened, or once he has landed.
+    const auto restingPlace = [](std::optional<bool> atOnce) {
+        Game game = beforeChapter(5);
+        playFromCalendar(game);
+        if (atOnce) {
+            using platform::TouchPhase;
+            if (!*atOnce) game.wait(3);
+            const Vec2 grip = game.node("Prince").box.center();
+            game.touch(TouchPhase::kBegan, grip).touch(TouchPhase::kMoved, grip + Vec2{30, 0});
+            game.touch(TouchPhase::kMoved, grip + Vec2{60, 0}).wait(2);
+            game.touch(TouchPhase::kEnded, grip + Vec2{60, 0});
+        }
+        return game.wait(3), pilot::nodeAt("Prince").getWorldPosition();
+    };
+    const Vec2 alone = restingPlace(std::nullopt), afterLanding = restingPlace(false);
+    const Vec2 duringTheDrop = restingPlace(true);
+    EXPECT_GT(afterLanding.x, alone.x + 30);
+    EXPECT_NEAR(duringTheDrop.x, afterLanding.x, 1);
+    EXPECT_NEAR(duringTheDrop.y, alone.y, 1);
+}
+
 TEST(ChallengeGrid, ABalloonBurstsEvenInTheMiddleOfACheer) {
     Game game = inChallenge();
     game.spell(std::ranges::min(game.level()->left, {}, &std::string::size));

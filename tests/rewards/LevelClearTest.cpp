@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "player/Library.h"
+#include "screen/UIManager.h"
 #include "support/Game.h"
 
 namespace glyphora {
@@ -53,8 +54,9 @@ TEST(LevelClear, TakesThePrincesPictureAlongWhenItGoes) {
     Game game = justCleared(100102);
     const auto cached = [&] { return game.device().canvas().getCachedTextureInfo(); };
     EXPECT_THAT(cached(), HasSubstr(" JS_boy.png "));
-    game.wait(2).tapAt(kBesideThePrince).waitForSession();
-    EXPECT_THAT(cached(), Not(HasSubstr("JS_boy.png")));
+    game.wait(2).tapAt(kBesideThePrince).waitUntil([] { return !uiManager().getDialogByName("WinDialog"); });
+    game.frame();
+    EXPECT_THAT(cached(), Not(HasSubstr("JS_boy.png"))) << "a frame after the dialog has gone";
 }
 
 TEST(LevelClear, LeadsOnOnlyByATapAfterItsEntry) {
