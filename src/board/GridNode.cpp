@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <span>
 #include <utility>
 
@@ -228,7 +227,8 @@ std::vector<Vec2> GridNode::getHintLetterPosition(int count) {
     const std::vector<CellPosition> hidden = _crossword.hiddenCells();
     if (hidden.empty()) return {};
     std::vector<Vec2> places;
-    for (const std::size_t pick : drawThreeDifferent(hidden.size()) | std::views::take(count)) {
+    const std::array<std::size_t, 3> picks = drawThreeDifferent(hidden.size());
+    for (const std::size_t pick : std::span(picks).first(std::min<std::size_t>(count, picks.size()))) {
         // A repeated pick reveals nothing more.
         superHintNextLetter(hidden[pick]);
         places.push_back(_pNodeAnswersRoot->at(hidden[pick]).getWorldPosition());
